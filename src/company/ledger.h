@@ -1,0 +1,76 @@
+// The ledger file (.L) and its index (.X): accounts, customers and vendors.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "company/company_id.h"
+#include "company/status.h"
+#include "encoding/cents.h"
+#include "encoding/index_image.h"
+#include "encoding/record_file.h"
+
+namespace quillon {
+
+enum class LedgerGroup { kAccounts = 0, kCustomers = 1, kVendors = 2, kDepartments = 3 };
+
+enum class AccountClass { kAssets = 1, kLiabilities, kCapital, kIncome, kExpense };
+
+struct LedgerRecord {
+  int class_or_address = 0;  // an account's class; a customer's or vendor's address record
+  int key = 0;               // KeyOf(number); odd for a heading
+  std::string name;
+  int chain_head = 0;  // journal records, set by the posting
+  int chain_tail = 0;
+  Cents current;  // debits are positive
+  Cents forward;
+
+  int number() const { return key / 2; }
+
+  // Of a record among the accounts, which is a class, a heading or an account proper.
+  bool is_class() const { return key < 100; }
+  bool is_heading() const { return key % 2 != 0; }
+  bool is_account() const { return !is_class() && !is_heading(); }
+  AccountClass account_class() const { return static_cast<AccountClass>(class_or_address); }
+
+  // Of a customer or vendor; 0 when there is no address.
+  int address_record() const;
+
+  bool operator==(const LedgerRecord&) const = default;
+};
+
+class Ledger {
+ public:
+  static constexpr int kNameLength = 27;
+
+  bool Contains(LedgerGroup group, int number) const;
+  std::optional<LedgerRecord> Find(LedgerGroup group, int number) const;
+
+  // Throws an error that names the number if there is no such record.
+  LedgerRecord Require(LedgerGroup group, int number) const;
+
+  // Empty if there is no such record.
+  std::string NameOf(LedgerGroup group, int number) const;
+
+  // In order of number. Those of the accounts include the classes and headings.
+  std::vector<LedgerRecord> Records(LedgerGroup group) const;
+  int count(LedgerGroup group) const;
+
+  // The position of a number in the index, or 0; and the record at a position.
+  int FindLedgerIndexEntry(LedgerGroup group, int number) const;
+  LedgerRecord ReadLedgerRecord(int position) const;
+
+  // Whether the limits of 500 accounts and 5000 records in all allow one more.
+  bool HasRoom() const;
+
+  // Replaces the record that has the same key.
+  void WriteLedgerRecord(LedgerGroup group, const LedgerRecord& record);
+
+  // The key must be new to the group. Refuses with "Account Limit Exceeded" when the index is
+  // full; the callers keep to the lower limits of HasRoom.
+  void InsertLedgerRecord(LedgerGroup group, const LedgerRecord& record);
+  void DeleteLedgerRecord(LedgerGroup group, int number);
+};
+
+}  // namespace quillon

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/error.h"
+#include "platform/file_path.h"
+#include "platform/local_time.h"
+
+namespace quillon {
+
+// Thrown by every operation from a power cut or a kill on. Like SessionEnded, it passes every
+// handler of the programs.
+struct PowerCut {};
+
+// Disks in memory, which know what has been synced. It starts with an empty disk in drive C.
+// Several Drives may share it, as several sessions share a machine.
+class SimulatedStorage {
+ public:
+  using Files = std::map<std::string, std::string>;  // by name, without the drive
+
+  // What a test does from outside; it counts as no operation and never fails.
+  void Insert(char drive, Files files = {});  // takes the place of any disk in the drive
+  Files Eject(char drive);
+  Files files(char drive) const;
+  bool Has(std::string_view path) const;  // "C:NAME.EXT"
+  std::string Get(std::string_view path) const;
+  void Put(std::string_view path, std::string_view bytes, LocalTime modified = {});
+  void Erase(std::string_view path);
+
+  void SetWriteProtected(char drive, bool write_protected);
+
+  // The disk takes only this many bytes more; nothing means no limit.
+  void SetFreeBytes(char drive, std::optional<std::uint64_t> free_bytes);
+
+  // The operations so far that change or sync a disk.
+  int operations() const;
+
+  // The nth such operation from now, counted from 1, fails once; or the power goes just before it.
+  void FailAt(int nth, ErrorNumber number = ErrorNumber::kDiskFull);
+  void CutPowerAt(int nth);
+
+  // Whether the last fault that was set has struck.
+  bool fault_struck() const;
+
+  // Starts the machine again, with no session alive. After a power cut what was not synced is
+  // lost, all of it or a part chosen by `seed`; after a kill it is kept.
+  enum class Unsynced { kLost, kPartlyLost, kKept };
+  void Restart(Unsynced unsynced, unsigned seed = 0);
+};
+
+}  // namespace quillon
