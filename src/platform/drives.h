@@ -1,28 +1,17 @@
 #pragma once
 
-#include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/file_edit.h"
 #include "platform/file_path.h"
-#include "platform/local_time.h"
+#include "platform/storage.h"
 
 namespace quillon {
-
-class Storage;
-
-struct FileInfo {
-  std::string name;
-  std::size_t size = 0;
-  LocalTime modified;
-};
-
-struct DiskSpace {
-  std::uint64_t free_bytes = 0;
-  std::uint64_t total_bytes = 0;
-};
 
 // One session's view of the drives A to Z. Failures are thrown as Error, with the file named:
 // 53 not found, 58 exists, 61 full, 70 write-protected, 71 no disk in the drive.
@@ -67,7 +56,8 @@ class Drives {
   // For the report file. Creates a missing file, and does not wait for the disk.
   void AppendUnsaved(const FilePath& path, std::string_view bytes);
 
-  // Proves that the disk takes a file of `size` bytes, by writing one and deleting it.
+  // Proves that the disk takes a file of `size` bytes, by writing one and deleting it. `path`
+  // gives the drive and the name for errors; a file of that name is left alone.
   void Probe(const FilePath& path, std::size_t size);
 
   // Creates an empty lock file; false if it exists. Of two sessions that try, only one succeeds.
@@ -79,6 +69,14 @@ class Drives {
 
  private:
   friend class Save;
+
+  std::optional<std::string> Contents(const FilePath& path);
+  void ShowUnsaved(char drive, std::vector<FileInfo>& files);
+  void Change(const FilePath& path, FileEdit edit);
+
+  Storage& storage_;
+  std::optional<FileEdits> unsaved_;  // while a save is open
+  std::map<FilePath, std::unique_ptr<LockFile>> locks_;
 };
 
 }  // namespace quillon

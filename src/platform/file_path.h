@@ -16,8 +16,16 @@ class FilePath {
   // From "C:NAME.EXT", or from "NAME.EXT" on `current_drive`.
   static FilePath Parse(std::string_view text, char current_drive);
 
-  // Whether `name`, in either case, is an 8.3 name.
+  // Both accept either case.
   static bool IsValidName(std::string_view name);
+  static bool IsValidDrive(char drive);
+
+  // A character as it stands in a path.
+  static char Capital(char c);
+
+  // The name and the extension are matched apart: * stands for the rest of either, and ? for one
+  // character or, at the end, for none. A pattern that ends in * needs no extension.
+  bool Matches(std::string_view pattern) const;
 
   char drive() const { return drive_; }
   const std::string& name() const { return name_; }

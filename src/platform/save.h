@@ -29,6 +29,13 @@ class [[nodiscard]] Save {
 
   // When it returns, the changes survive a power cut. When it throws, the files are as before.
   void Commit();
+
+ private:
+  void End(bool committed) noexcept;
+
+  Drives& drives_;
+  SaveMember* member_;
+  bool open_ = true;
 };
 
 }  // namespace quillon

@@ -2,13 +2,17 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/file_path.h"
 #include "platform/local_time.h"
+#include "platform/storage.h"
+#include "support/simulated_disk.h"
 
 namespace quillon {
 
@@ -18,9 +22,11 @@ struct PowerCut {};
 
 // Disks in memory, which know what has been synced. It starts with an empty disk in drive C.
 // Several Drives may share it, as several sessions share a machine.
-class SimulatedStorage {
+class SimulatedStorage : public Storage {
  public:
   using Files = std::map<std::string, std::string>;  // by name, without the drive
+
+  SimulatedStorage();
 
   // What a test does from outside; it counts as no operation and never fails.
   void Insert(char drive, Files files = {});  // takes the place of any disk in the drive
@@ -50,6 +56,39 @@ class SimulatedStorage {
   // lost, all of it or a part chosen by `seed`; after a kill it is kept.
   enum class Unsynced { kLost, kPartlyLost, kKept };
   void Restart(Unsynced unsynced, unsigned seed = 0);
+
+  std::optional<DiskId> Disk(char drive) override;
+  std::unique_ptr<DiskLock> Lock(char drive) override;
+  std::vector<FileInfo> List(char drive) override;
+  DiskSpace Space(char drive) override;
+  std::optional<std::size_t> Size(const FilePath& path) override;
+  std::optional<std::string> Read(const FilePath& path) override;
+  void CheckWritable(const FilePath& path) override;
+  void Write(const FilePath& path, std::size_t offset, std::string_view bytes) override;
+  void Truncate(const FilePath& path, std::size_t size) override;
+  void Remove(const FilePath& path) override;
+  std::unique_ptr<LockFile> CreateLockFile(const FilePath& path) override;
+  void Sync(const FilePath& path) override;
+  void SyncNames(char drive) override;
+
+ private:
+  class SimulatedLockFile;
+
+  struct Fault {
+    int operation = 0;
+    std::optional<ErrorNumber> error;  // nothing for a power cut
+  };
+
+  SimulatedDisk& DiskIn(char drive);
+  SimulatedDisk& DiskOf(const FilePath& path);
+  void CountOperation(const std::string& subject);
+
+  std::map<char, SimulatedDisk> disks_;
+  int operations_ = 0;
+  Fault fault_;
+  bool fault_struck_ = false;
+  bool powered_ = true;
+  int restarts_ = 0;
 };
 
 }  // namespace quillon
