@@ -1,6 +1,7 @@
 #include "platform/commit.h"
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 
 #include "platform/save_log.h"
@@ -38,11 +39,25 @@ std::optional<std::size_t> SizeOf(const std::optional<std::string>& contents) {
   return contents ? std::optional(contents->size()) : std::nullopt;
 }
 
+// Where two letters lead to one disk, the first stands for both: a disk has only one log.
+FileEdits WithOneLetterPerDisk(Storage& storage, FileEdits edits) {
+  std::map<DiskId, char> letters;
+  FileEdits merged;
+  for (auto& [path, file_edits] : edits) {
+    const std::optional<DiskId> disk = storage.Disk(path.drive());
+    if (!disk) throw StorageError(ErrorNumber::kNotReady, path.text());
+    const char letter = letters.emplace(*disk, path.drive()).first->second;
+    std::ranges::move(file_edits, std::back_inserter(merged[FilePath(letter, path.name())]));
+  }
+  return merged;
+}
+
 // The caller holds the locks of the disks for as long as this lives.
 class Commit {
  public:
   explicit Commit(Storage& storage) : storage_(storage) {}
 
+  // In the order of the paths.
   void Add(const FilePath& path, const std::vector<FileEdit>& edits) {
     const std::optional<std::string> before = storage_.Read(path);
     std::optional<std::string> after = Edited(before, edits);
@@ -50,9 +65,12 @@ class Commit {
     storage_.CheckWritable(path);
     LoggedFile file{path.name(), SizeOf(before), SizeOf(after)};
     if (before && after) file.old_bytes = Overwritten(*before, *after);
-    SaveLog& log = LogFor(path.drive());
-    log.files.push_back(std::move(file));
-    if (after) new_contents_[FilePath(log.drive(), path.name())] = std::move(*after);
+    if (!drives_.ends_with(path.drive())) {
+      drives_ += path.drive();
+      logs_.push_back({.position = logs_.size()});
+    }
+    logs_.back().files.push_back(std::move(file));
+    if (after) new_contents_[path] = std::move(*after);
   }
 
   void Run() {
@@ -74,15 +92,6 @@ class Commit {
   }
 
  private:
-  // Two letters that lead to one disk share a log.
-  SaveLog& LogFor(char drive) {
-    for (SaveLog& log : logs_) {
-      if (storage_.Disk(log.drive()) == storage_.Disk(drive)) return log;
-    }
-    drives_ += drive;
-    return logs_.emplace_back(SaveLog{.drives = drives_, .position = logs_.size()});
-  }
-
   void WriteLogs() {
     std::random_device random;
     const std::uint64_t save_id = std::uniform_int_distribution<std::uint64_t>()(random);
@@ -139,7 +148,8 @@ class Commit {
 
 }  // namespace
 
-void CommitEdits(Storage& storage, const FileEdits& edits) {
+void CommitEdits(Storage& storage, FileEdits edits) {
+  edits = WithOneLetterPerDisk(storage, std::move(edits));
   std::string drives;
   for (const auto& [path, file_edits] : edits) {
     if (!drives.ends_with(path.drive())) drives += path.drive();

@@ -6,6 +6,6 @@
 namespace quillon {
 
 // Makes all the edits or none, by the protocol of save_log.h. Only what differs is written.
-void CommitEdits(Storage& storage, const FileEdits& edits);
+void CommitEdits(Storage& storage, FileEdits edits);
 
 }  // namespace quillon

@@ -1,5 +1,7 @@
 #include "platform/save.h"
 
+#include <utility>
+
 #include "platform/commit.h"
 #include "platform/error.h"
 
@@ -18,7 +20,7 @@ void Save::Commit() {
   if (!open_) throw Error(ErrorNumber::kIllegalCall, "A save was committed after its end");
   try {
     if (member_) member_->WriteChanges();
-    CommitEdits(drives_.storage_, *drives_.unsaved_);
+    CommitEdits(drives_.storage_, std::move(*drives_.unsaved_));
   } catch (...) {
     End(false);
     throw;
