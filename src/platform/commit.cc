@@ -4,6 +4,7 @@
 #include <iterator>
 #include <random>
 
+#include "platform/file_difference.h"
 #include "platform/save_log.h"
 #include "platform/settle.h"
 
@@ -11,33 +12,6 @@ namespace quillon {
 namespace {
 
 using State = SaveLog::State;
-
-// Changes in neighbouring pages are written in one piece.
-constexpr std::size_t kPageSize = 4096;
-
-// The stretches of `before` that `after` overwrites with other bytes.
-std::vector<Patch> Overwritten(std::string_view before, std::string_view after) {
-  const std::size_t size = std::min(before.size(), after.size());
-  const auto page_differs = [&](std::size_t start) {
-    const std::size_t length = std::min(kPageSize, size - start);
-    return before.substr(start, length) != after.substr(start, length);
-  };
-  std::vector<Patch> patches;
-  for (std::size_t page = 0; page < size; page += kPageSize) {
-    std::size_t start = page;
-    while (page < size && page_differs(page)) page += kPageSize;
-    if (page == start) continue;
-    std::size_t end = std::min(page, size);
-    while (before[start] == after[start]) ++start;
-    while (before[end - 1] == after[end - 1]) --end;
-    patches.push_back({start, std::string(before.substr(start, end - start))});
-  }
-  return patches;
-}
-
-std::optional<std::size_t> SizeOf(const std::optional<std::string>& contents) {
-  return contents ? std::optional(contents->size()) : std::nullopt;
-}
 
 // Where two letters lead to one disk, the first stands for both: a disk has only one log.
 FileEdits WithOneLetterPerDisk(Storage& storage, FileEdits edits) {
@@ -59,18 +33,18 @@ class Commit {
 
   // In the order of the paths.
   void Add(const FilePath& path, const std::vector<FileEdit>& edits) {
-    const std::optional<std::string> before = storage_.Read(path);
-    std::optional<std::string> after = Edited(before, edits);
-    if (after == before) return;
+    const std::optional<std::size_t> old_size = storage_.Size(path);
+    const EditedFile edited = Edited(old_size, edits);
+    FileDifference difference = Compare(storage_, path, edited);
+    if (edited.size == old_size && difference.new_bytes.empty()) return;
     storage_.CheckWritable(path);
-    LoggedFile file{path.name(), SizeOf(before), SizeOf(after)};
-    if (before && after) file.old_bytes = Overwritten(*before, *after);
     if (!drives_.ends_with(path.drive())) {
       drives_ += path.drive();
       logs_.push_back({.position = logs_.size()});
     }
-    logs_.back().files.push_back(std::move(file));
-    if (after) new_contents_[path] = std::move(*after);
+    logs_.back().files.push_back(
+        {path.name(), old_size, edited.size, std::move(difference.old_bytes)});
+    new_bytes_[path] = std::move(difference.new_bytes);
   }
 
   void Run() {
@@ -111,23 +85,14 @@ class Commit {
   void WriteFiles(const SaveLog& log) {
     std::vector<FilePath> written;
     for (const LoggedFile& file : log.files) {
-      if (file.old_bytes.empty() && file.new_size <= file.old_size) continue;
-      WriteFile(written.emplace_back(log.drive(), file.name), file);
+      const FilePath path(log.drive(), file.name);
+      const std::vector<Patch>& patches = new_bytes_.at(path);
+      for (const Patch& patch : patches) storage_.Write(path, patch.offset, patch.bytes);
+      if (!patches.empty()) written.push_back(path);
     }
     for (const FilePath& path : written) storage_.Sync(path);
     if (std::ranges::any_of(log.files, [](const LoggedFile& file) { return !file.old_size; })) {
       storage_.SyncNames(log.drive());
-    }
-  }
-
-  void WriteFile(const FilePath& path, const LoggedFile& file) {
-    const std::string_view bytes = new_contents_.at(path);
-    if (file.new_size > file.old_size) {
-      const std::size_t old_end = file.old_size.value_or(0);
-      storage_.Write(path, old_end, bytes.substr(old_end));
-    }
-    for (const Patch& old : file.old_bytes) {
-      storage_.Write(path, old.offset, bytes.substr(old.offset, old.bytes.size()));
     }
   }
 
@@ -143,7 +108,7 @@ class Commit {
   Storage& storage_;
   std::string drives_;
   std::vector<SaveLog> logs_;
-  std::map<FilePath, std::string> new_contents_;
+  std::map<FilePath, std::vector<Patch>> new_bytes_;
 };
 
 }  // namespace

@@ -144,7 +144,12 @@ void Drives::ReleaseLock(const FilePath& path) {
 
 std::optional<std::string> Drives::Contents(const FilePath& path) {
   if (!unsaved_ || !unsaved_->contains(path)) return storage_.Read(path);
-  return Edited(storage_.Read(path), unsaved_->at(path));
+  std::string bytes = storage_.Read(path).value_or("");
+  const EditedFile edited = Edited(bytes.size(), unsaved_->at(path));
+  if (!edited.size) return std::nullopt;
+  bytes.resize(*edited.size);
+  edited.Overlay(0, bytes);
+  return bytes;
 }
 
 void Drives::ShowUnsaved(char drive, std::vector<FileInfo>& files) {

@@ -5,6 +5,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "platform/host_file.h"
@@ -84,14 +85,16 @@ std::optional<std::size_t> HostStorage::Size(const FilePath& path) {
   return HostFile(Folder(path.drive()), path).size();
 }
 
-std::optional<std::string> HostStorage::Read(const FilePath& path) {
+std::optional<std::string> HostStorage::ReadAt(const FilePath& path, std::size_t offset,
+                                               std::size_t length) {
   const HostFile file(Folder(path.drive()), path);
   if (!file.size()) return std::nullopt;
   const Descriptor opened = file.Open(O_RDONLY);
-  std::string bytes(*file.size(), '\0');
+  std::string bytes(std::min(length, *file.size() - std::min(offset, *file.size())), '\0');
   for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t count = SystemCall(
-        path.text(), [&] { return read(opened.number(), &bytes[done], bytes.size() - done); });
+    const ssize_t count = SystemCall(path.text(), [&] {
+      return pread(opened.number(), &bytes[done], bytes.size() - done, offset + done);
+    });
     if (count == 0) bytes.resize(done);
     done += count;
   }

@@ -18,7 +18,8 @@ class HostStorage : public Storage {
   std::vector<FileInfo> List(char drive) override;
   DiskSpace Space(char drive) override;
   std::optional<std::size_t> Size(const FilePath& path) override;
-  std::optional<std::string> Read(const FilePath& path) override;
+  std::optional<std::string> ReadAt(const FilePath& path, std::size_t offset,
+                                    std::size_t length) override;
   void CheckWritable(const FilePath& path) override;
   void Write(const FilePath& path, std::size_t offset, std::string_view bytes) override;
   void Truncate(const FilePath& path, std::size_t size) override;

@@ -21,14 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_edit.h"
 #include "platform/storage.h"
 
 namespace quillon {
-
-struct Patch {
-  std::size_t offset = 0;
-  std::string bytes;
-};
 
 struct LoggedFile {
   std::string name;

@@ -64,9 +64,11 @@ class Storage {
   virtual std::vector<FileInfo> List(char drive) = 0;
   virtual DiskSpace Space(char drive) = 0;
 
-  // Nothing when there is no such file.
+  // Nothing when there is no such file. A read stops at the end of the file.
   virtual std::optional<std::size_t> Size(const FilePath& path) = 0;
-  virtual std::optional<std::string> Read(const FilePath& path) = 0;
+  virtual std::optional<std::string> ReadAt(const FilePath& path, std::size_t offset,
+                                            std::size_t length) = 0;
+  std::optional<std::string> Read(const FilePath& path) { return ReadAt(path, 0, SIZE_MAX); }
 
   // Throws error 70 if the disk or the file is write-protected, as the four calls below do.
   virtual void CheckWritable(const FilePath& path) = 0;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "platform/save_log.h"
 #include "support/errors.h"
 #include "support/simulated_storage.h"
@@ -194,6 +196,30 @@ TEST(Save, OnlyItsOwnSessionSeesAnOpenSaveAndADroppedOneLeavesNoTrace) {
   }
   EXPECT_EQ(drives.Read(Path("A")), "old");
   EXPECT_EQ(storage.operations(), 0);
+}
+
+TEST(Save, OverlappingEditsComeToWhatTheyWouldOneByOne) {
+  SimulatedStorage storage;
+  Drives drives(storage);
+  std::mt19937 random(1);
+  std::string model;
+  for (int round = 0; round < 300; ++round) {
+    Save save(drives);
+    for (int edit = 0; edit < 4; ++edit) {
+      const std::string bytes(random() % 3 * (random() % 3000), "ab"[random() % 2]);
+      const std::size_t offset = random() % 30000;
+      if (random() % 10 == 0) {
+        drives.Write(Path("A"), model = bytes);
+        continue;
+      }
+      drives.WriteAt(Path("A"), offset, bytes);
+      model.resize(std::max(model.size(), offset));
+      model.replace(offset, bytes.size(), bytes);
+    }
+    ASSERT_TRUE(drives.Read(Path("A")) == model) << round;
+    save.Commit();
+    ASSERT_TRUE(storage.Get("C:A") == model) << round;
+  }
 }
 
 TEST(Save, MemberWritesIntoTheSaveAndLearnsItsOutcomeOnce) {

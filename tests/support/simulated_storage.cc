@@ -165,9 +165,11 @@ std::optional<std::size_t> SimulatedStorage::Size(const FilePath& path) {
   return ExistingFile(disk, path).bytes.size();
 }
 
-std::optional<std::string> SimulatedStorage::Read(const FilePath& path) {
+std::optional<std::string> SimulatedStorage::ReadAt(const FilePath& path, std::size_t offset,
+                                                    std::size_t length) {
   if (!Size(path)) return std::nullopt;
-  return ExistingFile(DiskOf(path), path).bytes;
+  const std::string& bytes = ExistingFile(DiskOf(path), path).bytes;
+  return bytes.substr(std::min(offset, bytes.size()), length);
 }
 
 void SimulatedStorage::CheckWritable(const FilePath& path) {
