@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
 
+#include "platform/host_clock.h"
 #include "platform/host_file.h"
 
 namespace quillon {
@@ -40,13 +40,6 @@ class HostLockFile : public LockFile {
   std::filesystem::path path_;
 };
 
-LocalTime ToLocalTime(std::time_t time) {
-  std::tm parts{};
-  if (!localtime_r(&time, &parts)) return {};
-  return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
-          parts.tm_hour,        parts.tm_min,     parts.tm_sec};
-}
-
 }  // namespace
 
 HostStorage::HostStorage(std::filesystem::path home) : home_(std::move(home)) {}
@@ -68,7 +61,7 @@ std::vector<FileInfo> HostStorage::List(char drive) {
   for (const auto& [name, host_path] : FilesIn(Folder(drive), drive)) {
     struct stat status;
     if (lstat(host_path.c_str(), &status) != 0) continue;
-    files.push_back({name, static_cast<std::size_t>(status.st_size), ToLocalTime(status.st_mtime)});
+    files.push_back({name, static_cast<std::size_t>(status.st_size), LocalTimeOf(status.st_mtime)});
   }
   return files;
 }
