@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "company/kept_file.h"
 #include "company/status.h"
 #include "encoding/cents.h"
 
@@ -21,6 +22,8 @@ class Backorders {
   static constexpr int kMostEntries = 200;
   static constexpr Quantity kLargestEntry = 32'500;
 
+  Backorders(FileSet& files, KeptFile<Status>& status);
+
   // By customer, and a customer's in the order they were made.
   const std::vector<Backorder>& entries() const;
   bool is_full() const;
@@ -29,6 +32,10 @@ class Backorders {
   // when the table is full.
   Quantity RecordBackorder(int customer, int item, Quantity shortfall);
   void Remove(int customer, int item);
+
+ private:
+  KeptFile<Status>& status_;
+  KeptFile<std::vector<Backorder>> entries_;
 };
 
 }  // namespace quillon

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "company/addresses.h"
 #include "company/backorders.h"
 #include "company/company_id.h"
@@ -9,6 +7,7 @@
 #include "company/daily_invoices.h"
 #include "company/items.h"
 #include "company/journal.h"
+#include "company/kept_file.h"
 #include "company/ledger.h"
 #include "company/monthly.h"
 #include "company/orders.h"
@@ -18,7 +17,7 @@
 
 namespace quillon {
 
-// A company's files. Each is read and checked when it is first asked for, and then kept.
+// A company's files. Each is read and checked when it is first needed, and then kept.
 //
 // The mutable_ accessors may be called only inside a save begun with BeginSave, whose commit
 // writes whatever they changed. After a save that was not committed, the accessors give the files
@@ -61,8 +60,27 @@ class Company : private SaveMember {
   void ClearStatusForPeriod();
 
  private:
+  template <typename Store>
+  Store& InSave(Store& store) const {
+    files_.RequireSave();
+    return store;
+  }
+
   void WriteChanges() override;
   void EndSave(bool committed) noexcept override;
+
+  FileSet files_;
+  KeptFile<Config> config_{files_, ReadCompanyConfig, WriteCompanyConfig};
+  KeptFile<AccountList> account_list_{files_, ReadDepartmentAccounts, WriteDepartmentAccounts};
+  KeptFile<Status> status_{files_, ReadStatusFile, WriteStatusFile};
+  KeptFile<Monthly> monthly_{files_, ReadMonthlyFile, WriteMonthlyFile};
+  Ledger ledger_{files_, status_};
+  Addresses addresses_{files_};
+  Journal journal_{files_, status_};
+  Items items_{files_, status_, config_};
+  Orders orders_{files_, status_};
+  Backorders backorders_{files_, status_};
+  DailyInvoices daily_invoices_{files_, status_};
 };
 
 }  // namespace quillon

@@ -16,6 +16,27 @@ bool HasCodeForm(std::string_view text);
 // The same, and not the placeholder.
 bool IsCompanyCode(std::string_view text);
 
+namespace extension {
+
+inline constexpr std::string_view kConfig = "CNF";
+inline constexpr std::string_view kAccountList = "P";
+inline constexpr std::string_view kStatus = "S";
+inline constexpr std::string_view kLedger = "L";
+inline constexpr std::string_view kLedgerIndex = "X";
+inline constexpr std::string_view kAddresses = "ADD";
+inline constexpr std::string_view kJournal = "J";
+inline constexpr std::string_view kItems = "INV";
+inline constexpr std::string_view kItemIndex = "XX";
+inline constexpr std::string_view kItemKeys = "FKY";
+inline constexpr std::string_view kOrders = "PO";
+inline constexpr std::string_view kOrderIndex = "POX";
+inline constexpr std::string_view kOrderMap = "PBM";
+inline constexpr std::string_view kBackorders = "BO";
+inline constexpr std::string_view kDailyInvoices = "VO";
+inline constexpr std::string_view kMonthly = "M";
+
+}  // namespace extension
+
 // Where a company's files lie.
 struct CompanyId {
   char drive = 'A';
@@ -25,7 +46,8 @@ struct CompanyId {
   FilePath File(std::string_view extension) const;
   FilePath LockFile() const { return File("LOK"); }
   FilePath ReportFile() const { return File("RPT"); }
-  FilePath ConfigFile() const { return File("CNF"); }
+  FilePath ConfigFile() const { return File(extension::kConfig); }
+  FilePath ItemBlockFile(int block) const { return File("I" + std::to_string(block)); }
 
   // "(C) ACME01"
   std::string display() const;

@@ -21,6 +21,7 @@ std::string PlainPassword(std::string_view stored);
 // The stored form of the placeholder.
 inline constexpr std::string_view kNoPassword = "YXWVUT";
 
+// A configuration that is not complete may hold 0.
 enum class InvoiceNumbering { kAutomatic = 1, kManual = 2, kOptional = 3 };
 
 enum class Option {

@@ -32,7 +32,8 @@ Cents AverageCost(const CostLayers& layers, Averaging averaging);
 void AddToCostLayers(CostLayers& layers, Quantity quantity, Cents cost);
 
 // Takes `quantity` units out of stock and returns what they cost.
-// Units beyond the stock on hand are costed at the last cost.
+// Units beyond the stock on hand are costed at the last cost, except that average costing with
+// nothing on hand gives 0.
 Cents TakeFromCostLayers(CostLayers& layers, Quantity quantity, Costing costing,
                          Averaging averaging);
 

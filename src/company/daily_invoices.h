@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "company/kept_file.h"
 #include "company/status.h"
 #include "encoding/cents.h"
 #include "encoding/date.h"
@@ -35,11 +36,17 @@ struct DailyInvoice {
 
 class DailyInvoices {
  public:
+  DailyInvoices(FileSet& files, KeptFile<Status>& status);
+
   // As many as the status counts; with none the file is not read.
   const std::vector<DailyInvoice>& entries() const;
 
   void AppendDailyInvoice(const DailyInvoice& invoice);
   void Erase();
+
+ private:
+  KeptFile<Status>& status_;
+  KeptFile<std::vector<DailyInvoice>> entries_;
 };
 
 }  // namespace quillon

@@ -25,6 +25,7 @@ struct Item {
   static constexpr int kReferenceLength = 12;
   static constexpr int kCategoryLength = 2;
   static constexpr int kUnitLength = 2;
+  static constexpr int kVendorKeyDigits = 5;
 
   int number = 0;
   std::string description;
@@ -61,6 +62,8 @@ void RequireStorable(const Item& item);
 
 // The three orders in which the items are linked.
 enum class KeyList { kVendor = 0, kDescription = 1, kCategory = 2 };
+inline constexpr std::array kKeyLists = {KeyList::kVendor, KeyList::kDescription,
+                                         KeyList::kCategory};
 
 // The blank-padded text by which `list` orders the item.
 std::string KeyText(const Item& item, KeyList list);

@@ -5,13 +5,21 @@
 #include <string_view>
 #include <vector>
 
+#include "company/config.h"
 #include "company/item.h"
+#include "company/item_index.h"
+#include "company/kept_file.h"
+#include "company/key_lists.h"
 #include "company/status.h"
 
 namespace quillon {
 
 class Items {
  public:
+  Items(FileSet& files, KeptFile<Status>& status, const KeptFile<Config>& config);
+
+  static void CreateFiles(Drives& drives, const CompanyId& id);
+
   int count() const;
   bool Contains(int number) const;
   std::optional<Item> Find(int number) const;
@@ -33,8 +41,21 @@ class Items {
   void AddItem(const Item& item);
 
   // Replaces the item of that number, and links it anew in each list whose key has changed.
+  // The quantities of branch locations that the company does not have are stored as 0.
   void WriteItemRecord(const Item& item);
   void DeleteItem(int number);
+
+ private:
+  friend class Company;
+
+  int RecordOf(int number) const;
+  Item AsStored(Item item) const;
+
+  KeptFile<Status>& status_;
+  const KeptFile<Config>& config_;
+  KeptFile<ItemIndex> index_;
+  KeptRecords records_;
+  KeptFile<KeyLists> key_lists_;
 };
 
 }  // namespace quillon

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "company/kept_file.h"
 #include "company/status.h"
 #include "encoding/cents.h"
 #include "encoding/date.h"
-#include "encoding/record_file.h"
 
 namespace quillon {
 
@@ -60,6 +60,8 @@ class Journal {
   // Links are 16-bit record numbers.
   static constexpr int kLastRecord = 32767;
 
+  Journal(FileSet& files, KeptFile<Status>& status);
+
   // The entries from the one whose header is `first_record`, in the order made.
   std::vector<JournalEntry> Entries(int first_record = 1) const;
   JournalEntry ReadJournalTransaction(int header_record) const;
@@ -74,6 +76,18 @@ class Journal {
 
   // Empties the file and its counters.
   void RecreateJournal();
+
+ private:
+  friend class Company;
+
+  void RequireRoom(int records, JournalRoom room) const;
+  std::vector<int> FindHeaders() const;
+  void RequireLine(int record) const;
+  void CheckLinks(const JournalLine& line) const;
+
+  KeptFile<Status>& status_;
+  KeptRecords records_;
+  KeptFile<std::vector<int>> headers_;  // the entries' first records, ascending
 };
 
 }  // namespace quillon

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "company/company_id.h"
+#include "company/kept_file.h"
 #include "company/status.h"
 #include "encoding/cents.h"
 #include "encoding/index_image.h"
@@ -40,9 +41,18 @@ struct LedgerRecord {
   bool operator==(const LedgerRecord&) const = default;
 };
 
+inline constexpr int kLedgerRecordLength = 51;
+LedgerRecord UnpackLedgerRecord(FieldReader fields);
+std::string PackLedgerRecord(const LedgerRecord& record);
+
 class Ledger {
  public:
   static constexpr int kNameLength = 27;
+
+  Ledger(FileSet& files, KeptFile<Status>& status);
+
+  // With the default chart of accounts.
+  static void CreateFiles(Drives& drives, const CompanyId& id);
 
   bool Contains(LedgerGroup group, int number) const;
   std::optional<LedgerRecord> Find(LedgerGroup group, int number) const;
@@ -71,6 +81,22 @@ class Ledger {
   // full; the callers keep to the lower limits of HasRoom.
   void InsertLedgerRecord(LedgerGroup group, const LedgerRecord& record);
   void DeleteLedgerRecord(LedgerGroup group, int number);
+
+ private:
+  friend class Company;
+
+  int Begin(LedgerGroup group) const;
+  int End(LedgerGroup group) const;
+
+  // The first position of the group whose key is not below `key`, or the group's end.
+  int FindLedgerSlot(LedgerGroup group, int key) const;
+  int PositionOfKey(LedgerGroup group, int key) const;
+  int RequirePosition(LedgerGroup group, int key) const;
+  void MoveBoundariesBehind(LedgerGroup group, int by);
+
+  KeptFile<Status>& status_;
+  KeptFile<std::vector<IndexEntry>> index_;
+  KeptRecords records_;
 };
 
 }  // namespace quillon

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "company/kept_file.h"
+#include "company/order_map.h"
 #include "company/status.h"
 #include "encoding/cents.h"
 #include "encoding/date.h"
+#include "encoding/index_image.h"
 
 namespace quillon {
 
@@ -35,6 +38,10 @@ class Orders {
  public:
   static constexpr int kMostOpen = 500;
 
+  Orders(FileSet& files, KeptFile<Status>& status);
+
+  static void CreateFiles(Drives& drives, const CompanyId& id);
+
   int count() const;
 
   // By vendor, and a vendor's in the order they were made.
@@ -49,8 +56,19 @@ class Orders {
   // erased lines are freed; with its last line the order itself goes.
   void Update(const Order& order);
 
-  // Writes the three files anew without the records behind the last one in use.
+  // Writes the orders and their map anew, without the records behind the last one in use.
   void RecoverSpace();
+
+ private:
+  friend class Company;
+
+  std::vector<IndexEntry> LoadPOIndex(Drives& drives, const CompanyId& id) const;
+  OrderMap LoadMap(Drives& drives, const CompanyId& id) const;
+
+  KeptFile<Status>& status_;
+  KeptRecords records_;
+  KeptFile<std::vector<IndexEntry>> index_;
+  KeptFile<OrderMap> map_;
 };
 
 }  // namespace quillon

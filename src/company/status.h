@@ -26,6 +26,12 @@ struct ItemBlock {
 // the stores, which keep them in step with their files.
 struct Status {
   static constexpr int kSingleIndexCapacity = 8000;
+  static constexpr int kMostBlocks = 99;
+  static constexpr int kMostDailyInvoices = 32767;
+
+  // The group of the ledger index that holds the free records, and the index's last position.
+  static constexpr int kFreeGroup = 6;
+  static constexpr int kLastLedgerPosition = 5016;
 
   int transferred_to_receivables = 0;  // journal records
   int last_entry_number = 0;

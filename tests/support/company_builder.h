@@ -63,7 +63,16 @@ class CompanyBuilder {
   // Any other change; it runs inside the save, in the order given.
   CompanyBuilder& With(std::function<void(Company&)> change);
 
+  // Takes the place of any company of that code.
   void Build(Drives& drives, const CompanyId& id) const;
+
+ private:
+  CompanyBuilder& WithName(LedgerGroup group, int number, std::string name,
+                           std::optional<Address> address);
+
+  int departments_ = 1;
+  Config config_ = {.name = "Acme Supply"};
+  std::vector<std::function<void(Company&)>> changes_;
 };
 
 }  // namespace quillon
