@@ -9,6 +9,7 @@ namespace quillon {
 namespace {
 
 constexpr int kReferenceLength = 8;
+constexpr int kDateOffset = 1;
 constexpr int kSizeOffset = 13;
 constexpr int kLinksOffset = 13;
 constexpr int kFirstLineMark = 129;
@@ -96,6 +97,11 @@ std::vector<std::string> PackJournalEntry(const JournalEntry& entry) {
   PackText(entry.first_text, records);
   PackText(entry.description, records);
   return records;
+}
+
+void PackJournalDate(std::string& header, float date) {
+  const std::string field = FieldWriter().Single(date).bytes();
+  header.replace(kDateOffset, field.size(), field);
 }
 
 void PackJournalLinks(RecordFile& file, int record, int account_link, int second_link) {

@@ -29,6 +29,9 @@ JournalLine UnpackJournalLine(FieldReader fields);
 // The records of an entry, which must have a line. Refuses what they cannot hold.
 std::vector<std::string> PackJournalEntry(const JournalEntry& entry);
 
+// For the general-accounting edition, which gives the sign of a date a meaning.
+void PackJournalDate(std::string& header, float date);
+
 void PackJournalLinks(RecordFile& file, int record, int account_link, int second_link);
 
 }  // namespace quillon

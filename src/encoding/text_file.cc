@@ -66,4 +66,6 @@ TextWriter& TextWriter::Integer(std::int64_t value) { return Line(NumberText(val
 
 TextWriter& TextWriter::Single(float value) { return Line(SingleText(value) + " "); }
 
+TextWriter& TextWriter::Double(long double value) { return Line(DoubleText(value) + " "); }
+
 }  // namespace quillon

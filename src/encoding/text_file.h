@@ -50,6 +50,7 @@ class TextWriter {
   TextWriter& Line(std::string_view text);
   TextWriter& Integer(std::int64_t value);
   TextWriter& Single(float value);
+  TextWriter& Double(long double value);
   TextWriter& Amount(Cents amount) { return Integer(amount.value()); }
 
   const std::string& bytes() const { return bytes_; }
