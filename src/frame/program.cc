@@ -55,7 +55,7 @@ std::optional<FilePath> HandOver(Frame& frame, const ShellRequest& request) {
 }
 
 // Runs `main` and follows its successor, or else the trap's. Returns false for a restart.
-bool RunOnce(Frame& frame, ProgramMain main, std::optional<FilePath>& next_file) {
+bool RunOnce(Frame& frame, const ProgramMain& main, std::optional<FilePath>& next_file) {
   std::optional<Successor> next;
   while (true) {
     try {
@@ -75,7 +75,7 @@ bool RunOnce(Frame& frame, ProgramMain main, std::optional<FilePath>& next_file)
 }  // namespace
 
 std::optional<FilePath> RunProgram(const Machine& machine, Block& block, const Traits& traits,
-                                   ProgramMain main) {
+                                   const ProgramMain& main) {
   if (!block.is_marked()) throw ProgramStopped(traits.name, "there is no hand-over block");
   while (true) {
     Frame frame(machine, block, traits);

@@ -1,0 +1,20 @@
+#include "shell/programs.h"
+
+#include "maintenance/company_code/company_code.h"
+#include "session/runner/runner.h"
+
+namespace quillon {
+namespace {
+
+// clang-format off
+constexpr Program kPrograms[] = {
+    {"K03QRN", runner::Run},
+    {"K03NCO", company_code::Run},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const Program> Programs() { return kPrograms; }
+
+}  // namespace quillon
