@@ -58,6 +58,8 @@ constexpr Traits kTraits[] = {
 
 }  // namespace
 
+std::span<const Traits> AllTraits() { return kTraits; }
+
 const Traits* FindTraits(std::string_view name) {
   const Traits* traits = std::ranges::find(kTraits, name, &Traits::name);
   return traits == std::end(kTraits) ? nullptr : traits;

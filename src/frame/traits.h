@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "frame/amounts.h"
@@ -44,6 +45,8 @@ struct Traits {
   bool digits_blank_the_default = false;  // as the other kinds of field do at the first key
   SpeedKeys speed_keys = SpeedKeys::kLimited;
 };
+
+std::span<const Traits> AllTraits();
 
 // Null for a name that is no program's.
 const Traits* FindTraits(std::string_view name);

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "encoding/text_file.h"
+#include "frame/traits.h"
 #include "handover/system_area.h"
-#include "shell/programs.h"
 
 namespace quillon {
 namespace {
@@ -66,7 +66,7 @@ std::vector<DeliveredFile> DeliveredFiles(char program_drive) {
       {"K03SYCNF.KVO", SystemConfiguration()},
       {"K00SYCNF.KVO", DriveConfiguration(program_drive)},
   };
-  for (const Program& program : Programs()) {
+  for (const Traits& program : AllTraits()) {
     const std::string name(program.name);
     files.push_back({name + ".EXE",
                      TextOf({"Quillon starts " + name + " from the drive that holds this file."})});
