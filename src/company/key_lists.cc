@@ -116,10 +116,12 @@ void KeyLists::WriteItemKeyFile(Drives& drives, const CompanyId& id, const Recor
 
 std::span<const int> KeyLists::Members(const RecordFile& file, KeyList list,
                                        std::string_view prefix) const {
-  const auto found = std::ranges::equal_range(
-      members(list), std::string(prefix), {},
-      [&](int record) { return ReadItemKey(file, record, list).substr(0, prefix.size()); });
-  return {found.begin(), found.end()};
+  const std::string wanted(prefix);
+  const auto start_of_key = [&](int record) {
+    return ReadItemKey(file, record, list).substr(0, prefix.size());
+  };
+  return {std::ranges::lower_bound(members(list), wanted, {}, start_of_key),
+          std::ranges::upper_bound(members(list), wanted, {}, start_of_key)};
 }
 
 void KeyLists::Insert(RecordFile& file, KeyList list, int record) {

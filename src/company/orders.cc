@@ -65,9 +65,10 @@ int Orders::count() const { return status_->order_index_entries - 1; }
 std::vector<Order> Orders::All() const { return UnpackOrders(*records_, OpenOrders(*index_)); }
 
 std::vector<Order> Orders::OfVendor(int vendor) const {
-  const auto found =
-      std::ranges::equal_range(OpenOrders(*index_), KeyOf(vendor), {}, &IndexEntry::key);
-  return UnpackOrders(*records_, {found.begin(), found.end()});
+  const std::span<const IndexEntry> open = OpenOrders(*index_);
+  const auto first = std::ranges::lower_bound(open, KeyOf(vendor), {}, &IndexEntry::key);
+  const auto last = std::ranges::upper_bound(open, KeyOf(vendor), {}, &IndexEntry::key);
+  return UnpackOrders(*records_, {first, last});
 }
 
 Order Orders::Add(const Order& order) {
