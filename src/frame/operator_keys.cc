@@ -17,15 +17,17 @@ double LongestDelay(SpeedKeys keys) { return keys == SpeedKeys::kLimited ? 8 : 3
 }  // namespace
 
 bool OperatorKeys::RunUnlessEnded(const std::function<void()>& work) {
-  const bool could_end = std::exchange(can_end_, true);
-  bool done = true;
+  const struct Restore {
+    bool& flag;
+    bool value;
+    ~Restore() { flag = value; }
+  } restore = {can_end_, std::exchange(can_end_, true)};
   try {
     work();
   } catch (const Ended&) {
-    done = false;
+    return false;
   }
-  can_end_ = could_end;
-  return done;
+  return true;
 }
 
 void OperatorKeys::CheckOperatorKeys() {

@@ -69,6 +69,11 @@ void Report::EndReport() {
   EndPage();
 }
 
+// What a full disk did not take is shown on the screen, where the operator's keys must work.
+void Report::CloseReport() {
+  Print([this] { output_.Close(); });
+}
+
 void Report::EndReportRun() {
   // On the screen the last page takes a while to scroll away, and the operator may cut it short.
   if (page_number_ > 0 && !Print([this] { EndReport(); })) EndReport();

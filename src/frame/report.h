@@ -56,7 +56,7 @@ class Report {
   // Printed near the foot of the last page, unless the operator has ended the report.
   void set_closing_text(std::string_view text) { closing_text_ = text; }
   void EndReport();
-  void CloseReport() { output_.Close(); }
+  void CloseReport();
 
   // EndReport if a page has been headed, then CloseReport.
   void EndReportRun();
