@@ -1,0 +1,54 @@
+// What the entry programs show and ask around a document, and how they end.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "frame/frame.h"
+#include "handover/document_area.h"
+
+namespace quillon {
+
+// The heading that stands while the company's files are read. The company follows `title`.
+void ShowStartHeading(Frame& frame, std::string_view title);
+
+// Clears the screen and shows `title` and the company on row 0, with the screen number.
+void ShowEntryTitle(Frame& frame, int column, std::string_view title);
+
+// " 1.12.2 " at the top right; " 1.12 " for option 0.
+void ShowOptionNumber(Frame& frame, int option);
+
+// A number between its sign position and a blank: " 12 ".
+std::string PrintedNumber(std::int64_t number);
+
+// The label in the normal colour and the value directly behind it in the field colour. The rest
+// of the row is cleared.
+void ShowLabelled(Console& console, int row, int column, std::string_view label,
+                  std::string_view value = "");
+
+// The prompt below an option menu, with F1 and F2 offered. Asks until an option from 1 to `last`
+// is typed, or the field is left with Backspace, F1 or F2.
+Field AskOption(Console& console, int row, int column, int last);
+
+// What a number field for a quantity gives: a number typed with a point is cut to whole units.
+Quantity WholeUnits(const Field& field);
+
+// Back to the queue runner; after F2, without the rest of the queue.
+Successor ExitClearingQueue(Frame& frame, Exit exit);
+
+struct PrintOffer {
+  DocumentKind kind;
+  int row = 0;
+  int column = 0;
+  std::string_view question;  // the answer follows directly
+  bool back_declines = false;
+};
+
+// Asks whether to print a saved document, unless reports go to the screen. If the answer is yes,
+// hands the document over and returns true; the caller then returns ChainToDocuments().
+bool OfferToPrint(Frame& frame, const PrintOffer& offer, const Document& document);
+
+inline Successor ChainToDocuments() { return ChainToProgram{"DOC"}; }
+
+}  // namespace quillon
