@@ -26,11 +26,15 @@ std::string Frame::FormatAmount(Cents amount) const {
 }
 
 void Frame::ShowHeading(std::string_view subtitle) {
+  ShowHeading(subtitle, queue().current().screen_number());
+}
+
+void Frame::ShowHeading(std::string_view subtitle, std::string_view screen_number) {
   console_.ClearScreen();
   console_.HighlightColour();
   console_.CentreText(0, session().title());
   console_.CentreText(1, subtitle);
-  console_.ShowScreenNumber(queue().current().screen_number());
+  console_.ShowScreenNumber(screen_number);
   console_.NormalColour();
 }
 

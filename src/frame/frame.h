@@ -44,6 +44,7 @@ class Frame {
   // Clears the screen and shows the session's title, `subtitle` below it and the screen number
   // of the current command. Leaves the normal colour in force.
   void ShowHeading(std::string_view subtitle);
+  void ShowHeading(std::string_view subtitle, std::string_view screen_number);
 
   // Makes these the settings of the system, the session and the display.
   void ApplyDisplaySettings(const ScreenSettings& settings);

@@ -17,13 +17,8 @@ double LongestDelay(SpeedKeys keys) { return keys == SpeedKeys::kLimited ? 8 : 3
 }  // namespace
 
 bool OperatorKeys::RunUnlessEnded(const std::function<void()>& work) {
-  const struct Restore {
-    bool& flag;
-    bool value;
-    ~Restore() { flag = value; }
-  } restore = {can_end_, std::exchange(can_end_, true)};
   try {
-    work();
+    Run(Watch::kEnding, work);
   } catch (const Ended&) {
     return false;
   }
@@ -31,7 +26,7 @@ bool OperatorKeys::RunUnlessEnded(const std::function<void()>& work) {
 }
 
 void OperatorKeys::CheckOperatorKeys() {
-  if (!can_end_ || request_ != OperatorRequest::kNone) return;
+  if (watch_ == Watch::kOff || request_ != OperatorRequest::kNone) return;
   int code = frame_.console().PollKeyCode();
   AdjustDelay(code);
   if (code == 'S') code = WaitWhileStopped();
@@ -39,7 +34,16 @@ void OperatorKeys::CheckOperatorKeys() {
 
   request_ = code == 'Q' ? OperatorRequest::kQuit : OperatorRequest::kFlush;
   if (request_ == OperatorRequest::kFlush) frame_.queue().Drop();
-  throw Ended{};
+  if (watch_ == Watch::kEnding) throw Ended{};
+}
+
+void OperatorKeys::Run(Watch watch, const std::function<void()>& work) {
+  const struct Restore {
+    Watch& watch;
+    Watch before;
+    ~Restore() { watch = before; }
+  } restore = {watch_, std::exchange(watch_, watch)};
+  work();
 }
 
 void OperatorKeys::AdjustDelay(int code) {

@@ -17,8 +17,11 @@ class OperatorKeys {
   // Runs `work` until it is done (true) or the operator quits or flushes (false).
   bool RunUnlessEnded(const std::function<void()>& work);
 
+  // Runs `work` to its end: a quit or flush only sets request(), for the work to act on.
+  void RunNotingRequests(const std::function<void()>& work) { Run(Watch::kNoting, work); }
+
   // Looks at the keyboard, and waits while the operator has stopped the work. A quit or flush
-  // leaves the enclosing RunUnlessEnded. Does nothing outside one, or while a request is pending.
+  // leaves an enclosing RunUnlessEnded. Does nothing outside a run, or while a request is pending.
   void CheckOperatorKeys();
 
   OperatorRequest request() const { return request_; }
@@ -29,12 +32,14 @@ class OperatorKeys {
 
  private:
   struct Ended {};
+  enum class Watch { kOff, kNoting, kEnding };
 
+  void Run(Watch watch, const std::function<void()>& work);
   void AdjustDelay(int code);
   int WaitWhileStopped();
 
   Frame& frame_;
-  bool can_end_ = false;
+  Watch watch_ = Watch::kOff;
   OperatorRequest request_ = OperatorRequest::kNone;
   double screen_delay_ = 0.125;
 };

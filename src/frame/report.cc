@@ -54,8 +54,7 @@ void Report::EndPage() {
 }
 
 void Report::EndReport() {
-  const std::string_view text =
-      keys_.request() == OperatorRequest::kNone ? closing_text_ : kStopText;
+  const std::string_view text = was_ended() ? kStopText : closing_text_;
   if (output_.is_on_screen()) {
     if (text.empty()) return EndPage();
     line_count_ = page_length_ - kClosingLinesOnScreen;

@@ -25,7 +25,12 @@ class Report {
   // Runs `body` until it is done (true) or the operator quits or flushes (false). Only inside it
   // are the operator's keys looked at, before each line.
   bool Print(const std::function<void()>& body) { return keys_.RunUnlessEnded(body); }
+
+  // The same for a body that finishes what it is at, and asks was_ended() where it can stop.
+  void PrintToOwnEnd(const std::function<void()>& body) { keys_.RunNotingRequests(body); }
+
   OperatorKeys& keys() { return keys_; }
+  bool was_ended() const { return keys_.request() != OperatorRequest::kNone; }
   bool was_flushed() const { return keys_.request() == OperatorRequest::kFlush; }
 
   void OutputReportLine(std::string_view text);
@@ -34,6 +39,8 @@ class Report {
   void AdvanceLine(int count = 1);
 
   Destination destination() const { return output_.settings().destination; }
+  int left_margin() const { return output_.settings().left_margin; }
+  void set_left_margin(int margin) { output_.set_left_margin(margin); }
   int page_length() const { return page_length_; }
   int body_length() const { return page_length_ - output_.settings().bottom_margin; }
 

@@ -108,8 +108,10 @@ bool ReportOutput::FlushReportFile() {
 void ReportOutput::FallBackToScreen() {
   settings_.destination = Destination::kScreen;
   frame_.session().set_destination(Destination::kScreen);
+  const OperatorRequest pending = keys_.request();
   for (const std::string& line : std::exchange(unwritten_lines_, {})) {
     keys_.CheckOperatorKeys();
+    if (keys_.request() != pending) return;
     ShowReportLineOnScreen(line);
   }
 }

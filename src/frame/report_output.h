@@ -18,6 +18,7 @@ class ReportOutput {
 
   const ReportSettings& settings() const { return settings_; }
   bool is_on_screen() const { return settings_.destination == Destination::kScreen; }
+  void set_left_margin(int margin) { settings_.left_margin = margin; }
 
   void OutputLine(std::string_view line);
   void OutputBlankLine();
