@@ -65,6 +65,7 @@ std::vector<DeliveredFile> DeliveredFiles(char program_drive) {
   std::vector<DeliveredFile> files = {
       {"K03SYCNF.KVO", SystemConfiguration()},
       {"K00SYCNF.KVO", DriveConfiguration(program_drive)},
+      {"K99DX.KVO", TextOf({"Data Export disk", kSeriesTitle})},
   };
   for (const Traits& program : AllTraits()) {
     const std::string name(program.name);

@@ -1,5 +1,6 @@
 #include "shell/programs.h"
 
+#include "export/tables/tables.h"
 #include "maintenance/company_code/company_code.h"
 #include "session/runner/runner.h"
 
@@ -10,6 +11,7 @@ namespace {
 constexpr Program kPrograms[] = {
     {"K03QRN", runner::Run},
     {"K03NCO", company_code::Run},
+    {"K99DIF", tables::Run},
 };
 // clang-format on
 

@@ -1,0 +1,109 @@
+// What the general-accounting edition and this one keep in their ledger files.
+#include <algorithm>
+
+#include "editions/edition.h"
+#include "editions/general_accounting.h"
+#include "editions/inventory.h"
+#include "export/tables/extractors.h"
+
+namespace quillon::tables {
+namespace {
+
+constexpr int kFirstAccount = 1000;
+constexpr int kFirstDepartmentAccount = 4000;
+
+struct AccountRange {
+  int first;
+  int type;
+};
+
+constexpr AccountRange kAccountRanges[] = {
+    {1000, 11}, {1500, 12}, {1800, 13}, {2000, 21}, {2600, 22}, {3000, 31},
+    {4000, 41}, {5000, 51}, {6000, 61}, {8000, 42}, {8500, 62}, {9999, 43},
+};
+
+int AccountType(int number) {
+  int type = 0;
+  for (const AccountRange& range : kAccountRanges) {
+    if (number >= range.first) type = range.type;
+  }
+  return type;
+}
+
+int Department(int number) { return number < kFirstDepartmentAccount ? 0 : (number - 1) % 10 + 1; }
+
+// `noun` is "Account", "Customer" or "Vendor".
+Cells BalanceCells(const std::string& noun, const LedgerRecord& record) {
+  return {
+      {noun + " Name", Text(record.name)},
+      {"Balance Forward", FormatCents(record.forward)},
+      {"Current Activity", FormatCents(record.current)},
+      {"Year To Date Balance", FormatCents(record.forward + record.current)},
+      {noun + " Number", Whole(record.number())},
+  };
+}
+
+Cells AccountCells(const LedgerRecord& account) {
+  Cells cells = BalanceCells("Account", account);
+  cells.push_back({"Department", Whole(Department(account.number()))});
+  cells.push_back({"Account Type", Whole(AccountType(account.number()))});
+  cells.push_back({"Account Category", Whole(account.class_or_address)});
+  return cells;
+}
+
+Cells AddressCells(const std::string& noun, const editions::AddressedName& name) {
+  return {
+      {noun + " Name", Text(name.name)},      {"Address L1", Text(name.address[0])},
+      {"Address L2", Text(name.address[1])},  {"Address L3", Text(name.address[2])},
+      {noun + " Number", Whole(name.number)},
+  };
+}
+
+Cells EmployeeCells(const editions::LedgerEmployee& employee) {
+  Cells cells = {{"Employee Name", Text(employee.name)},
+                 {"Employee Number", Whole(employee.number)}};
+  int number = 0;
+  for (const auto& [month, quarter, year] : employee.accounts) {
+    const std::string account = "Account" + std::to_string(++number);
+    cells.push_back({account + " MTD", FormatCents(month)});
+    cells.push_back({account + " QTD", FormatCents(quarter)});
+    cells.push_back({account + " YTD", FormatCents(year)});
+  }
+  return cells;
+}
+
+Table ExportLedgerNames(Drives& drives, const CompanyId& id, LedgerGroup group,
+                        const std::string& noun) {
+  if (editions::EditionOf(id) == editions::Edition::kInventory) {
+    return Tabulate(editions::ReadAddressedNames(drives, id, group),
+                    std::bind_front(AddressCells, noun));
+  }
+  return Tabulate(editions::ReadLedgerRecords(drives, id, group),
+                  std::bind_front(BalanceCells, noun));
+}
+
+}  // namespace
+
+Table ExportGeneralLedger(Drives& drives, const CompanyId& id) {
+  std::vector<LedgerRecord> accounts =
+      editions::ReadLedgerRecords(drives, id, LedgerGroup::kAccounts);
+  std::erase_if(accounts, [](const LedgerRecord& record) {
+    return record.is_heading() || record.number() < kFirstAccount;
+  });
+  return Tabulate(std::move(accounts), AccountCells);
+}
+
+Table ExportCustomerNames(Drives& drives, const CompanyId& id) {
+  return ExportLedgerNames(drives, id, LedgerGroup::kCustomers, "Customer");
+}
+
+Table ExportVendorNames(Drives& drives, const CompanyId& id) {
+  return ExportLedgerNames(drives, id, LedgerGroup::kVendors, "Vendor");
+}
+
+Table ExportEmployeeLedger(Drives& drives, const CompanyId& id) {
+  return Tabulate(editions::ReadLedgerEmployees(drives, id, editions::PayrollAccounts::kConfigured),
+                  EmployeeCells);
+}
+
+}  // namespace quillon::tables
