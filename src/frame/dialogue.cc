@@ -42,6 +42,11 @@ Field AskUntilValid(Console& console, const std::function<Field()>& ask,
   }
 }
 
+Move MoveAfter(const Field& field) {
+  if (field.is_entered()) return Move::kNext;
+  return field.exit == Exit::kBack ? Move::kBack : Move::kAgain;
+}
+
 Move WalkFields(const std::vector<FormField>& fields, int first) {
   int current = first;
   while (current >= 0 && current < std::ssize(fields)) {

@@ -35,6 +35,9 @@ Field AskUntilValid(Console& console, const std::function<Field()>& ask,
 enum class Move { kNext, kBack, kAgain, kLeave };
 using FormField = std::function<Move()>;
 
+// On from an entered field, back after Backspace, and otherwise to the same field again.
+Move MoveAfter(const Field& field);
+
 // Walks the fields from `first`. Returns kNext from behind the last field, kBack from before the
 // first, or kLeave as soon as a field does.
 Move WalkFields(const std::vector<FormField>& fields, int first = 0);

@@ -1,5 +1,7 @@
 #include "shell/programs.h"
 
+#include "entry/adjustments/adjustments.h"
+#include "entry/invoices/invoices.h"
 #include "export/tables/tables.h"
 #include "maintenance/company_code/company_code.h"
 #include "session/runner/runner.h"
@@ -12,6 +14,8 @@ constexpr Program kPrograms[] = {
     {"K03QRN", runner::Run},
     {"K03NCO", company_code::Run},
     {"K99DIF", tables::Run},
+    {"K03SLI", invoices::Run},
+    {"K03ADJ", adjustments::Run},
 };
 // clang-format on
 

@@ -39,6 +39,11 @@ void ShowLabelled(Console& console, int row, int column, std::string_view label,
   console.WriteInFieldColour(value);
 }
 
+void ShowLabelledRows(Console& console, int row, int column,
+                      std::initializer_list<LabelledValue> rows) {
+  for (const auto& [label, value] : rows) ShowLabelled(console, row++, column, label, value);
+}
+
 Field AskOption(Console& console, int row, int column, int last) {
   constexpr std::string_view kPrompt = "Enter option number or press ";
   const auto ask = [&] {

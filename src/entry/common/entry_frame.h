@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,15 @@ std::string PrintedNumber(std::int64_t number);
 // of the row is cleared.
 void ShowLabelled(Console& console, int row, int column, std::string_view label,
                   std::string_view value = "");
+
+struct LabelledValue {
+  std::string_view label;
+  std::string value;
+};
+
+// The same, one below the other.
+void ShowLabelledRows(Console& console, int row, int column,
+                      std::initializer_list<LabelledValue> rows);
 
 // The prompt below an option menu, with F1 and F2 offered. Asks until an option from 1 to `last`
 // is typed, or the field is left with Backspace, F1 or F2.
