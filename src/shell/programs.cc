@@ -4,6 +4,9 @@
 #include "entry/invoices/invoices.h"
 #include "export/tables/tables.h"
 #include "maintenance/company_code/company_code.h"
+#include "reports/analysis/analysis.h"
+#include "reports/financial/financial.h"
+#include "reports/listings/listings.h"
 #include "session/runner/runner.h"
 
 namespace quillon {
@@ -16,6 +19,10 @@ constexpr Program kPrograms[] = {
     {"K99DIF", tables::Run},
     {"K03SLI", invoices::Run},
     {"K03ADJ", adjustments::Run},
+    {"K03ILS", listings::Run},
+    {"K03ANA", analysis::Run},
+    {"K03FIN", financial::Run},
+    {"K03SCH", financial::RunSchedules},
 };
 // clang-format on
 
