@@ -2,6 +2,8 @@
 
 #include "entry/adjustments/adjustments.h"
 #include "entry/invoices/invoices.h"
+#include "entry/orders/orders.h"
+#include "entry/receipts/receipts.h"
 #include "export/tables/tables.h"
 #include "maintenance/company_code/company_code.h"
 #include "reports/analysis/analysis.h"
@@ -15,6 +17,8 @@ namespace {
 // clang-format off
 constexpr Program kPrograms[] = {
     {"K03QRN", runner::Run},
+    {"K03PRQ", orders::Run},
+    {"K03RCV", receipts::Run},
     {"K03NCO", company_code::Run},
     {"K99DIF", tables::Run},
     {"K03SLI", invoices::Run},

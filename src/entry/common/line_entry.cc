@@ -112,7 +112,7 @@ class LineWalk {
 
   void ShowSummary() {
     const SummaryRules& summary = rules_.summary;
-    console_.LocateAndClearToBottom(LineRules::kEntryRow);
+    console_.LocateAndClearToBottom(rules_.rule_row + 1);
     ShowLabelled(console_, LineRules::kEntryRow, summary.column, "",
                  PrintedNumber(editor_.count()));
     console_.Write(summary.stem);
@@ -177,9 +177,11 @@ Field EnterItemNumber(Frame& frame, const LineRules& rules, LinePlace place) {
     Field field =
         console.EnterDigitsWithDefault({LineRules::kItemRow, rules.field_column(), 4}, "");
     if (field.exit == Exit::kBack && (is_first || rules.back_ends_lines)) return {Exit::kEnd};
-    if (field.exit == Exit::kBack) continue;
+    if (field.exit == Exit::kEnd || field.exit == Exit::kFlush || field.exit == Exit::kReview) {
+      return field;
+    }
+    if (!field.is_entered()) continue;
     if (field.exit == Exit::kEmpty && !rules.refuses_empty_fields) continue;
-    if (!field.is_entered()) return field;
 
     if (!frame.company().items().Contains(field.number())) {
       console.ShowError("Invalid Item Number");

@@ -28,7 +28,8 @@ struct LineRules {
   static constexpr int kEntryRow = 9;
   static constexpr int kItemRow = 10;
 
-  int column = 22;  // of the labels
+  int column = 22;   // of the labels
+  int rule_row = 7;  // the dashes below the header
   int question_row = 22;
   std::string_view limit_text = " Items Per Invoice Maximum";
 
