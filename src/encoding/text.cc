@@ -40,6 +40,8 @@ std::string TrimBlanks(std::string_view text) {
   return TrimTrailingBlanks(text.substr(std::min(text.find_first_not_of(' '), text.size())));
 }
 
+std::string UpToZero(std::string_view text) { return std::string(text.substr(0, text.find('\0'))); }
+
 std::string UpperCaseLetters(std::string_view text) { return LowerCodes(text, 'z'); }
 
 std::string UpperCaseText(std::string_view text) { return LowerCodes(text, 255); }

@@ -28,6 +28,9 @@ std::string Slice(std::string_view text, int start, int count);
 std::string TrimTrailingBlanks(std::string_view text);
 std::string TrimBlanks(std::string_view text);
 
+// The whole text if it holds no zero byte.
+std::string UpToZero(std::string_view text);
+
 // Only a to z change.
 std::string UpperCaseLetters(std::string_view text);
 

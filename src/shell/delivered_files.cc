@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "encoding/text_file.h"
+#include "export/zema/delivered.h"
 #include "frame/traits.h"
 #include "handover/system_area.h"
 
@@ -67,6 +68,9 @@ std::vector<DeliveredFile> DeliveredFiles(char program_drive) {
       {"K00SYCNF.KVO", DriveConfiguration(program_drive)},
       {"K99DX.KVO", TextOf({"Data Export disk", kSeriesTitle})},
   };
+  for (const auto& [name, bytes] : zema::DeliveredFiles(program_drive)) {
+    files.push_back({name, bytes});
+  }
   for (const Traits& program : AllTraits()) {
     const std::string name(program.name);
     files.push_back({name + ".EXE",

@@ -5,6 +5,7 @@
 #include "entry/orders/orders.h"
 #include "entry/receipts/receipts.h"
 #include "export/tables/tables.h"
+#include "export/zema/reformatter.h"
 #include "maintenance/company_code/company_code.h"
 #include "reports/analysis/analysis.h"
 #include "reports/financial/financial.h"
@@ -27,6 +28,7 @@ constexpr Program kPrograms[] = {
     {"K03ANA", analysis::Run},
     {"K03FIN", financial::Run},
     {"K03SCH", financial::RunSchedules},
+    {"KVOFORM", zema::Run},
 };
 // clang-format on
 
