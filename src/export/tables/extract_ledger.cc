@@ -4,33 +4,11 @@
 #include "editions/edition.h"
 #include "editions/general_accounting.h"
 #include "editions/inventory.h"
+#include "export/account_groups.h"
 #include "export/tables/extractors.h"
 
 namespace quillon::tables {
 namespace {
-
-constexpr int kFirstAccount = 1000;
-constexpr int kFirstDepartmentAccount = 4000;
-
-struct AccountRange {
-  int first;
-  int type;
-};
-
-constexpr AccountRange kAccountRanges[] = {
-    {1000, 11}, {1500, 12}, {1800, 13}, {2000, 21}, {2600, 22}, {3000, 31},
-    {4000, 41}, {5000, 51}, {6000, 61}, {8000, 42}, {8500, 62}, {9999, 43},
-};
-
-int AccountType(int number) {
-  int type = 0;
-  for (const AccountRange& range : kAccountRanges) {
-    if (number >= range.first) type = range.type;
-  }
-  return type;
-}
-
-int Department(int number) { return number < kFirstDepartmentAccount ? 0 : (number - 1) % 10 + 1; }
 
 // `noun` is "Account", "Customer" or "Vendor".
 Cells BalanceCells(const std::string& noun, const LedgerRecord& record) {
@@ -45,8 +23,8 @@ Cells BalanceCells(const std::string& noun, const LedgerRecord& record) {
 
 Cells AccountCells(const LedgerRecord& account) {
   Cells cells = BalanceCells("Account", account);
-  cells.push_back({"Department", Whole(Department(account.number()))});
-  cells.push_back({"Account Type", Whole(AccountType(account.number()))});
+  cells.push_back({"Department", Whole(DepartmentOfAccount(account.number()))});
+  cells.push_back({"Account Type", Whole(AccountTypeOf(account.number()))});
   cells.push_back({"Account Category", Whole(account.class_or_address)});
   return cells;
 }
@@ -88,7 +66,7 @@ Table ExportGeneralLedger(Drives& drives, const CompanyId& id) {
   std::vector<LedgerRecord> accounts =
       editions::ReadLedgerRecords(drives, id, LedgerGroup::kAccounts);
   std::erase_if(accounts, [](const LedgerRecord& record) {
-    return record.is_heading() || record.number() < kFirstAccount;
+    return record.is_heading() || record.number() < kFirstExportedAccount;
   });
   return Tabulate(std::move(accounts), AccountCells);
 }

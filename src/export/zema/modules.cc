@@ -3,12 +3,11 @@
 #include <vector>
 
 #include "editions/inventory.h"
+#include "export/account_groups.h"
 #include "export/zema/records/records.h"
 
 namespace quillon::zema {
 namespace {
-
-constexpr int kFirstAccount = 1000;
 
 // How many records pass between two showings of their number.
 constexpr int kOften = 10;
@@ -22,7 +21,7 @@ class Exporter {
   std::string ExportLedgerAccounts() {
     std::vector<LedgerRecord> accounts = ReadGroup(LedgerGroup::kAccounts);
     std::erase_if(accounts, [](const LedgerRecord& account) {
-      return account.number() < kFirstAccount || account.is_heading();
+      return account.number() < kFirstExportedAccount || account.is_heading();
     });
     return Convert(accounts, AccountRecord);
   }

@@ -1,34 +1,12 @@
+#include "export/account_groups.h"
 #include "export/zema/records/data_record.h"
 #include "export/zema/records/records.h"
 
 namespace quillon::zema {
 namespace {
 
-struct AccountType {
-  int last_number;
-  int type;
-};
-
-constexpr AccountType kAccountTypes[] = {
-    {1499, 11}, {1799, 12}, {1999, 13}, {2599, 21}, {2999, 22}, {3999, 31},
-    {4999, 41}, {5999, 51}, {7999, 61}, {8499, 42}, {9998, 62}, {9999, 43},
-};
-
-constexpr int kFirstDepartmentAccount = 4000;
 constexpr int kLastDepartmentAccount = 9998;
 constexpr std::string_view kNoPhone = "0000000000";
-
-int TypeOf(int number) {
-  for (const auto& [last_number, type] : kAccountTypes) {
-    if (number <= last_number) return type;
-  }
-  return 0;
-}
-
-int DepartmentOf(int number) {
-  if (number < kFirstDepartmentAccount || number > kLastDepartmentAccount) return 0;
-  return number % 10 == 0 ? 10 : number % 10;
-}
 
 void WriteBalances(DataRecord& record, const LedgerRecord& source) {
   record.Amount(source.forward).Amount(source.current);
@@ -39,9 +17,10 @@ void WriteBalances(DataRecord& record, const LedgerRecord& source) {
 
 std::string AccountRecord(const LedgerRecord& account) {
   const int number = account.number();
+  const int department = number <= kLastDepartmentAccount ? DepartmentOfAccount(number) : 0;
   DataRecord record;
   WriteBalances(record.Text(account.name, Ledger::kNameLength), account);
-  record.Integer(number).Integer(DepartmentOf(number)).Integer(TypeOf(number));
+  record.Integer(number).Integer(department).Integer(AccountTypeOf(number));
   return record.Integer(account.class_or_address).bytes();
 }
 
