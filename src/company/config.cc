@@ -119,6 +119,10 @@ void WriteCompanyConfig(Drives& drives, const CompanyId& id, const Config& confi
   drives.Write(id.ConfigFile(), file.bytes());
 }
 
+bool HasOlderConfig(Drives& drives, const CompanyId& id) {
+  return TextReader(drives, id.ConfigFile()).Line().find(kSeparator) == std::string::npos;
+}
+
 AccountList ReadDepartmentAccounts(Drives& drives, const CompanyId& id) {
   TextReader file(drives, id.File(extension::kAccountList));
   AccountList list;

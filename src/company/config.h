@@ -90,6 +90,9 @@ struct Config {
 Config ReadCompanyConfig(Drives& drives, const CompanyId& id);
 void WriteCompanyConfig(Drives& drives, const CompanyId& id, const Config& config);
 
+// Whether the file is of the release that kept only the name on its first line.
+bool HasOlderConfig(Drives& drives, const CompanyId& id);
+
 struct AccountList {
   DepartmentAccounts income_accounts = {};
   std::array<int, 10> prompt_accounts = {};  // offered when merchandise received is distributed

@@ -56,6 +56,10 @@ ReportSettings ReadReportSettings(TextReader& file) {
 
 }  // namespace
 
+std::string EditionConfig::short_name() const {
+  return name.substr(0, std::min(name.find('E'), name.find("and")));
+}
+
 EditionConfig ReadEditionConfig(Drives& drives, const FilePath& path) {
   TextReader file(drives, path);
   return ReadEditionPart(file);

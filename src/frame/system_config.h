@@ -15,6 +15,9 @@ struct EditionConfig {
   ShellRequest start;
   Version version;
   std::string installation;
+
+  // The start of the name, as the lock dialogue shows it: "Inventory Control ".
+  std::string short_name() const;
 };
 
 struct SystemConfig : EditionConfig {

@@ -10,16 +10,22 @@
 #include "reports/analysis/analysis.h"
 #include "reports/financial/financial.h"
 #include "reports/listings/listings.h"
+#include "session/edition_menu/edition_menu.h"
+#include "session/master_menu/master_menu.h"
 #include "session/runner/runner.h"
+#include "session/start_up/start_up.h"
 
 namespace quillon {
 namespace {
 
 // clang-format off
 constexpr Program kPrograms[] = {
+    {"K00BOOT", start_up::Run},
+    {"K99MENU", master_menu::Run},
     {"K03QRN", runner::Run},
     {"K03PRQ", orders::Run},
     {"K03RCV", receipts::Run},
+    {"K03QMN", edition_menu::Run},
     {"K03NCO", company_code::Run},
     {"K99DIF", tables::Run},
     {"K03SLI", invoices::Run},

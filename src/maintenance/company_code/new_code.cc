@@ -3,6 +3,7 @@
 #include "company/company_files.h"
 #include "frame/company_lock.h"
 #include "frame/data_disk.h"
+#include "frame/system_config.h"
 
 namespace quillon::company_code {
 
@@ -31,7 +32,8 @@ bool ConfirmCompanyCommand(Console& console, int row, int column) {
 }
 
 bool LockCompanyCode(Frame& frame, const CompanyId& id, const std::function<void()>& show_heading) {
-  if (!LockCompanyData(frame, id, "Inventory Control", show_heading)) return false;
+  const EditionConfig edition = ReadEditionConfig(frame.drives(), SystemConfigFile(frame));
+  if (!LockCompanyData(frame, id, edition.short_name(), show_heading)) return false;
   LockRelease lock(frame.drives(), id.LockFile());
   if (const Fault fault = CheckCompanyExists(frame, id))
     return Refuse(frame.console(), *fault, false);
