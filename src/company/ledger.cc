@@ -71,7 +71,11 @@ bool Ledger::Contains(LedgerGroup group, int number) const {
 }
 
 std::optional<LedgerRecord> Ledger::Find(LedgerGroup group, int number) const {
-  const int position = FindLedgerIndexEntry(group, number);
+  return FindByKey(group, KeyOf(number));
+}
+
+std::optional<LedgerRecord> Ledger::FindByKey(LedgerGroup group, int key) const {
+  const int position = PositionOfKey(group, key);
   if (position == 0) return std::nullopt;
   return ReadLedgerRecord(position);
 }
@@ -94,6 +98,10 @@ std::vector<LedgerRecord> Ledger::Records(LedgerGroup group) const {
 }
 
 int Ledger::count(LedgerGroup group) const { return End(group) - Begin(group); }
+
+int Ledger::HighestNumber(LedgerGroup group) const {
+  return count(group) == 0 ? 0 : (*index_)[End(group) - 1].key / 2;
+}
 
 int Ledger::FindLedgerIndexEntry(LedgerGroup group, int number) const {
   return PositionOfKey(group, KeyOf(number));

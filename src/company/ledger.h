@@ -56,6 +56,7 @@ class Ledger {
 
   bool Contains(LedgerGroup group, int number) const;
   std::optional<LedgerRecord> Find(LedgerGroup group, int number) const;
+  std::optional<LedgerRecord> FindByKey(LedgerGroup group, int key) const;  // a heading too
 
   // Throws an error that names the number if there is no such record.
   LedgerRecord Require(LedgerGroup group, int number) const;
@@ -66,6 +67,7 @@ class Ledger {
   // In order of number. Those of the accounts include the classes and headings.
   std::vector<LedgerRecord> Records(LedgerGroup group) const;
   int count(LedgerGroup group) const;
+  int HighestNumber(LedgerGroup group) const;  // 0 for an empty group
 
   // The position of a number in the index, or 0; and the record at a position.
   int FindLedgerIndexEntry(LedgerGroup group, int number) const;

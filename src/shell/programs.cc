@@ -12,6 +12,9 @@
 #include "reports/listings/listings.h"
 #include "session/edition_menu/edition_menu.h"
 #include "session/master_menu/master_menu.h"
+#include "maintenance/convert_disk/convert_disk.h"
+#include "maintenance/edit_accounts/edit_accounts.h"
+#include "maintenance/recover_space/recover_space.h"
 #include "session/runner/runner.h"
 #include "session/start_up/start_up.h"
 
@@ -27,6 +30,9 @@ constexpr Program kPrograms[] = {
     {"K03RCV", receipts::Run},
     {"K03QMN", edition_menu::Run},
     {"K03NCO", company_code::Run},
+    {"K03MNT", edit_accounts::Run},
+    {"K03CMP", recover_space::Run},
+    {"K03UPG", convert_disk::Run},
     {"K99DIF", tables::Run},
     {"K03SLI", invoices::Run},
     {"K03ADJ", adjustments::Run},
