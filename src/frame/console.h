@@ -124,6 +124,7 @@ class Console {
     FieldMode mode;
     int decimals = 2;
     char echo = ' ';
+    int default_length = 0;
   };
 
   ScreenSettings settings() const { return system_.screen(); }

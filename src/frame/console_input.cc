@@ -1,4 +1,6 @@
 // The keyboard half of the console: function keys and the field editor.
+#include <algorithm>
+
 #include "encoding/text.h"
 #include "frame/console.h"
 #include "frame/successor.h"
@@ -82,6 +84,7 @@ Field Console::EnterYesNoWithDefault(int row, int column, std::string_view shown
 
 Field Console::EditFieldWithDefault(FieldBox box, FieldKind kind, std::string_view shown) {
   ShowValue(box, shown);
+  kind.default_length = Length(shown);
   Field field = EditField(box, kind);
   if (field.exit == Exit::kEmpty || field.exit == Exit::kBack) WriteAt(box.row, box.column, shown);
   if (field.exit == Exit::kEmpty) field = {Exit::kEmpty, std::string(shown), FieldValue(shown)};
@@ -122,7 +125,8 @@ bool Console::TypeCharacter(int code, FieldBox box, FieldKind kind, FieldText& t
   if (!typed.HasRoomFor(code)) return false;
   const bool blanks_default = kind.mode != FieldMode::kDigits || traits_.digits_blank_the_default;
   if (typed.text().empty() && box.length > 1 && blanks_default) {
-    ClearLinesFromColumn({box.row, box.column, box.length + kDefaultOverhang});
+    const int length = std::max(box.length + kDefaultOverhang, kind.default_length);
+    ClearLinesFromColumn({box.row, box.column, length});
   }
   if (!typed.Admit(static_cast<char>(code))) return false;
   Write(std::string(1, kind.mode == FieldMode::kHidden ? kind.echo : typed.text().back()));

@@ -76,6 +76,12 @@ TEST_F(Fields, DigitsOverwriteTheDefaultUnlessTheProgramBlanksIt) {
   }
 }
 
+TEST_F(Fields, NoDigitOfAWideDefaultStaysBehindTheTypedAmount) {
+  Ask([](Console& console) { return console.EnterNumberWithDefault(kBox, "         12.34 "); });
+  Type(Keys("9"));
+  EXPECT_EQ(Row(5), std::string(10, ' ') + "9");
+}
+
 TEST_F(Fields, HiddenTextIsNotShown) {
   Ask([](Console& console) { return console.EnterHidden(kBox); });
   Type("SECRET");

@@ -29,6 +29,16 @@ TEST_F(Runner, ShowsTheQueueAndLoadsTheItemIndex) {
   EXPECT_THAT(programs_run(), ElementsAre("K03QRN"));
 }
 
+TEST_F(Runner, KeptOptionReachesOnlyTheSameCommand) {
+  Given(Acme());
+  session().queue().set_current({1, 13});
+  session().set_kept_option(2);
+  Dispatch({{1, 13}}, "K03SLI");
+  EXPECT_EQ(session().kept_option(), 2);
+  Dispatch({{3, 72}}, "K03MNT");
+  EXPECT_EQ(session().kept_option(), 0);
+}
+
 TEST_F(Runner, UnknownCommandIsReportedAndTheNextOneTaken) {
   Dispatch({{2, 34, 0}, {3, 71, 0}}, "K03NCO");
   EXPECT_THAT(Screen(), AllOf(Shows("of program  303"), Shows("There is no command 34")));

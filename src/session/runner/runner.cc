@@ -82,17 +82,20 @@ Successor AbandonQueue(Frame& frame) {
 
 Successor DispatchNextCommand(Frame& frame) {
   Queue queue = frame.queue();
-  const int previous_menu = queue.current().menu;
+  const QueueEntry previous = queue.current();
   queue.PopQueueInPlace();
   const QueueEntry entry = queue.current();
   if (entry.command == 0) return ReturnToMenu(frame);
+
+  // Else an invoice's branch location would be taken for the next command's option.
+  if (entry.command != previous.command) frame.session().set_kept_option(0);
 
   const Command& command = FindCommand(entry);
   ShowCurrentCommand(frame, command);
   if (command.program == "CLS" && !CheckPeriodGuards(frame)) return AbandonQueue(frame);
   ShowWaitingCommands(frame.console(), queue.waiting());
   PrepareCommand(frame, command);
-  if (!CheckProgramDiskette(frame, previous_menu, entry.menu)) return AbandonQueue(frame);
+  if (!CheckProgramDiskette(frame, previous.menu, entry.menu)) return AbandonQueue(frame);
   return ChainToProgram{std::string(command.program)};
 }
 
