@@ -2,6 +2,14 @@
 
 namespace quillon {
 
+void ShowLabelled(Console& console, int row, int column, std::string_view label,
+                  std::string_view value) {
+  console.NormalColour();
+  console.LocateAndClearLine(row, column);
+  console.Write(label);
+  console.WriteInFieldColour(value);
+}
+
 Field AskYesNo(Console& console, int row, int column, std::string_view question,
                std::string_view shown_default) {
   console.NormalColour();

@@ -11,6 +11,11 @@
 
 namespace quillon {
 
+// The label in the normal colour and the value directly behind it in the field colour. The rest
+// of the row is cleared.
+void ShowLabelled(Console& console, int row, int column, std::string_view label,
+                  std::string_view value = "");
+
 // Shows `question` in the normal colour and takes a Y/N field directly behind it, with
 // `shown_default` unless that is empty.
 Field AskYesNo(Console& console, int row, int column, std::string_view question,

@@ -8,7 +8,9 @@
 #include "export/zema/reformatter.h"
 #include "maintenance/company_code/company_code.h"
 #include "reports/analysis/analysis.h"
+#include "reports/documents/documents.h"
 #include "reports/financial/financial.h"
+#include "reports/journals/journals.h"
 #include "reports/listings/listings.h"
 #include "session/edition_menu/edition_menu.h"
 #include "session/master_menu/master_menu.h"
@@ -41,6 +43,8 @@ constexpr Program kPrograms[] = {
     {"K03FIN", financial::Run},
     {"K03SCH", financial::RunSchedules},
     {"KVOFORM", zema::Run},
+    {"K03DOC", documents::Run},
+    {"K03JNL", journals::Run},
 };
 // clang-format on
 

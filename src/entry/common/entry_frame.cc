@@ -2,7 +2,6 @@
 
 #include "encoding/number_text.h"
 #include "encoding/text.h"
-#include "frame/dialogue.h"
 
 namespace quillon {
 
@@ -30,14 +29,6 @@ void ShowOptionNumber(Frame& frame, int option) {
 }
 
 std::string PrintedNumber(std::int64_t number) { return NumberText(number) + " "; }
-
-void ShowLabelled(Console& console, int row, int column, std::string_view label,
-                  std::string_view value) {
-  console.NormalColour();
-  console.LocateAndClearLine(row, column);
-  console.Write(label);
-  console.WriteInFieldColour(value);
-}
 
 void ShowLabelledRows(Console& console, int row, int column,
                       std::initializer_list<LabelledValue> rows) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/dialogue.h"
 #include "frame/frame.h"
 #include "handover/document_area.h"
 
@@ -22,11 +23,6 @@ void ShowOptionNumber(Frame& frame, int option);
 
 // A number between its sign position and a blank: " 12 ".
 std::string PrintedNumber(std::int64_t number);
-
-// The label in the normal colour and the value directly behind it in the field colour. The rest
-// of the row is cleared.
-void ShowLabelled(Console& console, int row, int column, std::string_view label,
-                  std::string_view value = "");
 
 struct LabelledValue {
   std::string_view label;
