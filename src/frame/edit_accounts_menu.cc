@@ -50,8 +50,8 @@ std::string EditScreenNumber(EditOption option) {
 
 void ShowEditTitle(Frame& frame, EditOption option) {
   const std::string work = option == EditOption::kCopy ? "Copy Customers/Vendors" : "Edit Accounts";
-  frame.ShowHeading("I/C - " + work + ": " + frame.company_id().display());
-  frame.console().ShowScreenNumber(EditScreenNumber(option));
+  frame.ShowHeading("I/C - " + work + ": " + frame.company_id().display(),
+                    EditScreenNumber(option));
 }
 
 EditOption EditAccountsMenu(Frame& frame, MenuOwner owner) {

@@ -54,7 +54,16 @@ TEST_F(EditConfiguration, SetsUpANewCompany) {
                                       .price_label_code = "MONEY     ",
                                       .branches_text = "2"}));
   EXPECT_EQ(Books().account_list(), (AccountList{.income_accounts = {4001}}));
-  EXPECT_THAT(Screen(), Shows("Enter option number"));  // the session has the new password
+
+  Type("3", "3", "", "Baker", "2 Elm St", "Salem MA", "01970", "Y", kF1, kF1);
+  Type("4", "3", "", "Mill", kF5, "Y", kF1, kF1);
+  Type("6", "3", "", "", "1", "", "Bolt");
+  Keep(7);
+  Type(kF1, kF1, kF1);
+  Start("K03QMN", "K03QRN");
+  Type("11", "1", "");
+  EXPECT_TRUE(HasEnded()) << Screen();
+  EXPECT_EQ(session().queue().next().command, 11);
 }
 
 TEST_F(EditConfiguration, AccountScreensRefuseAndGoBack) {

@@ -22,9 +22,8 @@ constexpr FieldBox kSalesTaxBox = {18, 38, 5};
 constexpr FieldBox kNameOnFormsBox = {19, 64, 1};
 
 // A lone blank skips the rest of the screen.
-Move EscapeOf(Exit exit) {
-  if (exit == Exit::kBlank) return Move::kLeave;
-  return exit == Exit::kBack ? Move::kBack : Move::kAgain;
+Move MoveOrSkip(const Field& field) {
+  return field.exit == Exit::kBlank ? Move::kLeave : MoveAfter(field);
 }
 
 void ShowName(Console& console, std::string_view name) {
@@ -39,14 +38,13 @@ Move AskName(Console& console, std::string& name) {
   if (field.is_entered()) name = field.text;
   ShowName(console, name);
   console.LocateAndClearLine(kPromptRow);
-  if (field.exit == Exit::kEnd) return Move::kBack;
-  return field.is_entered() ? Move::kNext : EscapeOf(field.exit);
+  return field.exit == Exit::kEnd ? Move::kBack : MoveOrSkip(field);
 }
 
 // The percentage counts to one decimal here, and is kept as it was typed.
 Move AskSalesTax(Console& console, std::string& percentage) {
   const Field field = console.EnterNumberWithDefault(kSalesTaxBox, percentage, /*decimals=*/3);
-  if (!field.is_entered()) return EscapeOf(field.exit);
+  if (!field.is_entered()) return MoveOrSkip(field);
   const double value = ValueOfText(field.text);
   if (value < 0 || field.value < 0) return Refuse(console, "Positive Number, Please", Move::kAgain);
   if (value >= 100.1) return Refuse(console, "Must Be Less Than 100%", Move::kAgain);
@@ -60,7 +58,7 @@ void AddAddressFields(Console& console, int row, std::string_view caption,
   console.WriteLines(row + 1, kLabelColumn, {"Address", "City/St", "Zip"});
   for (int line = 0; line < std::ssize(address); ++line) {
     const FieldBox box = {row + 1 + line, kAddressColumn, kAddressLengths[line]};
-    fields.push_back(TextField(console, box, address[line], EscapeOf));
+    fields.push_back(TextField(console, box, address[line], MoveOrSkip));
   }
 }
 
@@ -79,11 +77,11 @@ bool EditCompanyInformation(Console& console, Config& config) {
   std::vector<FormField> fields = {[&] { return AskName(console, config.name); }};
   AddAddressFields(console, kMailingRow, "Mailing", config.mailing_address, fields);
   AddAddressFields(console, kShippingRow, "Shipping", config.shipping_address, fields);
-  fields.push_back(TextField(console, kTelephoneBox, config.telephone, EscapeOf));
-  fields.push_back(TextField(console, kTaxExemptBox, config.tax_exempt_number, EscapeOf));
+  fields.push_back(TextField(console, kTelephoneBox, config.telephone, MoveOrSkip));
+  fields.push_back(TextField(console, kTaxExemptBox, config.tax_exempt_number, MoveOrSkip));
   fields.emplace_back([&] { return AskSalesTax(console, config.sales_tax_text); });
   fields.push_back(OptionField(console, kNameOnFormsBox.row, kNameOnFormsBox.column, config,
-                               Option::kNameOnForms, EscapeOf));
+                               Option::kNameOnForms, MoveOrSkip));
   return WalkFields(fields) != Move::kBack;
 }
 

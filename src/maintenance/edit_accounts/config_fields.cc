@@ -9,7 +9,7 @@ FormField OptionField(Console& console, int row, int column, Config& config, Opt
   console.ShowValue(box, letter());
   return [=, &console, &config] {
     const Field answer = console.EnterCapitalsWithDefault(box, letter());
-    if (!answer.is_entered()) return escape(answer.exit);
+    if (!answer.is_entered()) return escape(answer);
     if (!answer.is_yes() && !answer.is_no()) return Move::kAgain;
     config.Set(option, answer.is_yes());
     console.ShowValue(box, letter());
@@ -21,7 +21,7 @@ FormField TextField(Console& console, FieldBox box, std::string& text, Escape es
   console.ShowValue(box, text);
   return [=, &console, &text] {
     const Field field = console.EnterTextWithDefault(box, text);
-    if (!field.is_entered()) return escape(field.exit);
+    if (!field.is_entered()) return escape(field);
     text = field.text;
     return Move::kNext;
   };

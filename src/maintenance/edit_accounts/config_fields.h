@@ -7,7 +7,7 @@
 namespace quillon::edit_accounts {
 
 // Where a field sends the cursor that was left in another way than with Enter.
-using Escape = Move (*)(Exit);
+using Escape = Move (*)(const Field&);
 
 // Shows the option as Y or N, and gives the field that edits it.
 FormField OptionField(Console& console, int row, int column, Config& config, Option option,

@@ -24,8 +24,6 @@ std::string_view CostingName(const Config& config) {
   return kCostingNames[static_cast<int>(config.costing())];
 }
 
-Move EscapeOf(Exit exit) { return exit == Exit::kBack ? Move::kBack : Move::kAgain; }
-
 // The password itself is never shown.
 void ShowPasswordState(Console& console, const Config& config) {
   console.ShowValue(kPasswordBox, config.password == kNoPassword ? "None" : "");
@@ -50,7 +48,7 @@ Move AskPassword(Console& console, Config& config) {
 
 Move AskCosting(Console& console, Config& config) {
   const Field field = console.EnterCapitalsWithDefault(kCostingBox, CostingName(config));
-  if (!field.is_entered()) return EscapeOf(field.exit);
+  if (!field.is_entered()) return MoveAfter(field);
   const auto name = std::ranges::find(kCostingNames, field.text);
   if (name == kCostingNames.end()) return Refuse(console, "Invalid Response", Move::kAgain);
   config.set_costing(static_cast<Costing>(name - kCostingNames.begin()));
@@ -60,7 +58,7 @@ Move AskCosting(Console& console, Config& config) {
 
 Move AskBranches(Console& console, Config& config) {
   const Field field = console.EnterDigitsWithDefault(kBranchesBox, config.branches_text);
-  if (!field.is_entered()) return EscapeOf(field.exit);
+  if (!field.is_entered()) return MoveAfter(field);
   if (field.number() < 0 || field.number() > kMostBranches) {
     return Refuse(console, "0 to 10 Locations Allowed", Move::kAgain);
   }
@@ -75,7 +73,8 @@ Move AskAllOk(Console& console) {
   console.LocateAndClearLine(kConfirmationRow);
   if (answer.is_yes()) return Move::kNext;
   if (answer.is_no()) return Move::kBack;
-  return answer.exit == Exit::kBlank ? Move::kLeave : EscapeOf(answer.exit);
+  if (answer.exit == Exit::kBlank) return Move::kLeave;
+  return answer.is_entered() ? Move::kAgain : MoveAfter(answer);
 }
 
 }  // namespace
@@ -91,7 +90,7 @@ bool EditOptions(Console& console, Config& config) {
   console.ShowValue(kCostingBox, CostingName(config));
   console.ShowValue(kBranchesBox, config.branches_text);
   const auto transfer = [&](int row, Option option) {
-    return OptionField(console, row, kValueColumn, config, option, EscapeOf);
+    return OptionField(console, row, kValueColumn, config, option, MoveAfter);
   };
   const Move move = WalkFields({
       [&] { return AskPassword(console, config); },
@@ -99,7 +98,7 @@ bool EditOptions(Console& console, Config& config) {
       transfer(10, Option::kTransferToReceivables),
       transfer(12, Option::kTransferToGeneralAccounting),
       transfer(14, Option::kTransferToPayables),
-      TextField(console, kLabelCodeBox, config.price_label_code, EscapeOf),
+      TextField(console, kLabelCodeBox, config.price_label_code, MoveAfter),
       [&] { return AskBranches(console, config); },
       [&] { return AskAllOk(console); },
   });
