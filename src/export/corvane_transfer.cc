@@ -37,8 +37,9 @@ bool IsDriveField(const std::string& field) { return field.size() == 1 && IsCapi
 bool IsHeader(const std::vector<std::string>& fields) {
   if (fields.size() != kFieldCount) return false;
   const std::string& file = fields[kDataFile];
+  const auto is_on = [&](HeaderField drive) { return file.starts_with(fields[drive] + ":"); };
   return IsDriveField(fields[kSourceDrive]) && IsDriveField(fields[kTargetDrive]) &&
-         file.starts_with(fields[kTargetDrive] + ":") && FilePath::IsValidName(file.substr(2)) &&
+         (is_on(kTargetDrive) || is_on(kSourceDrive)) && FilePath::IsValidName(file.substr(2)) &&
          Length(fields[kExpectedRows]) <= kCountWidth;
 }
 
@@ -96,6 +97,10 @@ TransferHeader ReadTransferHeader(TextReader& file) {
           .expected_rows = WholePart(ValueOfText(fields[kExpectedRows])),
           .source_is_fixed = fields[kSourceType] == "F",
           .target_is_fixed = fields[kTargetType] == "F"};
+}
+
+void SetDataFileDrive(Drives& drives, const FilePath& transfer_file, char drive) {
+  drives.WriteAt(transfer_file, 0, std::string{drive});
 }
 
 }  // namespace quillon

@@ -56,4 +56,7 @@ std::string TransferHeading(const TransferHeader& header, std::span<const std::s
 // are the labels and then the rows. One that is no header is thrown as damage.
 TransferHeader ReadTransferHeader(TextReader& file);
 
+// Has the header say that the data file was built on the source drive, `drive`, after all.
+void SetDataFileDrive(Drives& drives, const FilePath& transfer_file, char drive);
+
 }  // namespace quillon

@@ -4,6 +4,7 @@
 #include "entry/invoices/invoices.h"
 #include "entry/orders/orders.h"
 #include "entry/receipts/receipts.h"
+#include "export/corvane/corvane.h"
 #include "export/tables/tables.h"
 #include "export/zema/reformatter.h"
 #include "maintenance/company_code/company_code.h"
@@ -36,6 +37,7 @@ constexpr Program kPrograms[] = {
     {"K03CMP", recover_space::Run},
     {"K03UPG", convert_disk::Run},
     {"K99DIF", tables::Run},
+    {"K99CVN", corvane::Run},
     {"K03SLI", invoices::Run},
     {"K03ADJ", adjustments::Run},
     {"K03ILS", listings::Run},
