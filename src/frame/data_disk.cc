@@ -1,6 +1,14 @@
 #include "frame/data_disk.h"
 
+#include "encoding/text.h"
+
 namespace quillon {
+
+Fault CheckDataDrive(const SystemArea& system, char drive) {
+  if (!IsCapital(drive)) return "Invalid Data Drive";
+  if (system.drive_type(drive) != DriveType::kUnused) return {};
+  return "Drive " + std::string{drive} + " Not in System";
+}
 
 std::optional<ErrorNumber> ProbeDataDisk(Drives& drives, char drive, std::size_t size) {
   try {

@@ -30,6 +30,26 @@ Field DemandYesNo(Console& console, int row, int column, std::string_view questi
   }
 }
 
+void OfferEnter(Console& console, int row, int column, std::string_view text) {
+  console.NormalColour();
+  console.WriteAt(row, column, text);
+  console.WriteEnterKey();
+}
+
+void OfferF1(Console& console, int row, int column, std::string_view text) {
+  console.NormalColour();
+  console.WriteAt(row, column, text);
+  console.WriteFunctionKey(1);
+}
+
+bool AwaitEnter(Console& console) {
+  while (true) {
+    const Exit exit = console.AwaitExit();
+    if (exit == Exit::kEmpty) return true;
+    if (exit == Exit::kBack || exit == Exit::kEnd) return false;
+  }
+}
+
 bool AwaitGo(Console& console) {
   const FieldBox box = console.Here(2);
   while (true) {

@@ -25,6 +25,13 @@ Field AskYesNo(Console& console, int row, int column, std::string_view question,
 Field DemandYesNo(Console& console, int row, int column, std::string_view question,
                   std::string_view shown_default = "");
 
+// A text in the normal colour, and behind it the name of a key.
+void OfferEnter(Console& console, int row, int column, std::string_view text);
+void OfferF1(Console& console, int row, int column, std::string_view text);
+
+// Waits at the cursor for Enter (true), or for Backspace or F1 (false).
+bool AwaitEnter(Console& console);
+
 // Takes two characters at the cursor until they are "GO" (true) or F1 is pressed (false).
 bool AwaitGo(Console& console);
 

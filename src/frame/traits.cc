@@ -39,7 +39,7 @@ constexpr Traits kTraits[] = {
     {"K03FIN", 332, kTerminalError, kFlushOnThree, kReportKeys},
     {"K03ANA", 334, kTerminalError, kFlushOnThree, kReportKeys},
     {"K03CLS", 341, kTerminalError, kFlushOnThree, kListKeys},
-    {"K03XMT", 351, kTerminalError, kFlushOnThree, kListKeys},
+    {"K03XMT", 351, kNamesFullDisk, kFlushOnThree, kListKeys},
     {"K03UPG", 351, kNamesFullDisk, kFlushOnThree, kListKeys},
     {"K03NCO", 371, kNamesFullDisk, kFlushOnTwo, kListKeys},
     {.name = "K03MNT",

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "frame/dialogue.h"
-
 namespace quillon {
 namespace {
 
@@ -32,26 +30,6 @@ void ClearInsideFrame(Console& console, int row, int column, int count) {
     console.ClearLinesFromColumn({row + i, column, kMenuFrame.right - column});
   }
   console.Locate(row, column);
-}
-
-void OfferEnter(Console& console, int row, int column, std::string_view text) {
-  console.NormalColour();
-  console.WriteAt(row, column, text);
-  console.WriteEnterKey();
-}
-
-void OfferF1(Console& console, int row, int column, std::string_view text) {
-  console.NormalColour();
-  console.WriteAt(row, column, text);
-  console.WriteFunctionKey(1);
-}
-
-bool AwaitEnter(Console& console) {
-  while (true) {
-    const Exit exit = console.AwaitExit();
-    if (exit == Exit::kEmpty) return true;
-    if (exit == Exit::kBack || exit == Exit::kEnd) return false;
-  }
 }
 
 Field AskYesNoOrBack(Console& console, int row, int column, std::string_view question,

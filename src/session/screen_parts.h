@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "frame/console.h"
+#include "frame/dialogue.h"
 
 namespace quillon {
 
@@ -23,13 +23,6 @@ void DrawBox(Console& console, Box box);
 // Blanks `count` rows from the column on, but not the edge of kMenuFrame. Leaves the cursor at
 // the row and column.
 void ClearInsideFrame(Console& console, int row, int column, int count = 1);
-
-// A text in the normal colour, and behind it the name of a key.
-void OfferEnter(Console& console, int row, int column, std::string_view text);
-void OfferF1(Console& console, int row, int column, std::string_view text);
-
-// Waits at the cursor for Enter (true), or for Backspace or F1 (false).
-bool AwaitEnter(Console& console);
 
 // Asks until the answer is Y or N, or the field is left with Backspace.
 Field AskYesNoOrBack(Console& console, int row, int column, std::string_view question,

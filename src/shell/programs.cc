@@ -8,6 +8,10 @@
 #include "export/tables/tables.h"
 #include "export/zema/reformatter.h"
 #include "maintenance/company_code/company_code.h"
+#include "maintenance/convert_disk/convert_disk.h"
+#include "maintenance/edit_accounts/edit_accounts.h"
+#include "maintenance/recover_space/recover_space.h"
+#include "posting/transfer/transfer.h"
 #include "reports/analysis/analysis.h"
 #include "reports/documents/documents.h"
 #include "reports/financial/financial.h"
@@ -15,9 +19,6 @@
 #include "reports/listings/listings.h"
 #include "session/edition_menu/edition_menu.h"
 #include "session/master_menu/master_menu.h"
-#include "maintenance/convert_disk/convert_disk.h"
-#include "maintenance/edit_accounts/edit_accounts.h"
-#include "maintenance/recover_space/recover_space.h"
 #include "session/runner/runner.h"
 #include "session/start_up/start_up.h"
 
@@ -32,6 +33,7 @@ constexpr Program kPrograms[] = {
     {"K03PRQ", orders::Run},
     {"K03RCV", receipts::Run},
     {"K03QMN", edition_menu::Run},
+    {"K03XMT", transfer::Run},
     {"K03NCO", company_code::Run},
     {"K03MNT", edit_accounts::Run},
     {"K03CMP", recover_space::Run},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "encoding/text.h"
+#include "frame/data_disk.h"
 #include "frame/dialogue.h"
 #include "session/edition_menu/main_screen.h"
 
@@ -17,12 +18,6 @@ std::optional<Move> MoveWithoutValue(const Field& field) {
   if (field.exit == Exit::kBack) return Move::kBack;
   if (field.exit == Exit::kEnd) return Move::kAgain;
   return std::nullopt;
-}
-
-Fault CheckDataDrive(const SystemArea& system, char drive) {
-  if (!IsCapital(drive)) return "Invalid Data Drive";
-  if (system.drive_type(drive) != DriveType::kUnused) return {};
-  return "Drive " + std::string{drive} + " Not in System";
 }
 
 Move AskDataDrive(Menu& menu) {
