@@ -55,8 +55,11 @@ class Commit {
       for (std::size_t i = 1; i < logs_.size(); ++i) MarkLog(storage_, logs_[i], State::kInDoubt);
       MarkLog(storage_, logs_.front(), State::kCommitted);
     } catch (const Error&) {
-      SettleAs(State::kOpen);
-      throw;
+      if (SettleAs(State::kOpen)) throw;
+      throw Error(ErrorNumber::kMediaError,
+                  DriveText(drives_.front()) +
+                      " failed at the very end of a save. Before you enter anything again, look "
+                      "whether it has been saved.");
     }
     try {
       FinishSave(storage_, logs_);
@@ -96,13 +99,17 @@ class Commit {
     }
   }
 
-  void SettleAs(State outcome) {
+  // Returns false if the first log could not be made to tell the outcome.
+  bool SettleAs(State outcome) {
+    bool told = false;
     try {
       if (logs_.front().state != outcome) MarkLog(storage_, logs_.front(), outcome);
+      told = true;
       for (const char drive : drives_) Settle(storage_, drive);
     } catch (const Error&) {
       // The logs stay, and nothing is read from their disks until they can be settled.
     }
+    return told;
   }
 
   Storage& storage_;

@@ -27,7 +27,7 @@ class [[nodiscard]] Save {
   Save& operator=(const Save&) = delete;
   ~Save();
 
-  // When it returns, the changes survive a power cut. When it throws, the files are as before.
+  // When it returns, the changes survive a power cut. After any error but 72, they are undone.
   void Commit();
 
  private:

@@ -150,6 +150,35 @@ TEST(Save, WaitsForAnAbsentDiskOrSettlesAsThatDiskWill) {
   }
 }
 
+// A disk that becomes read-only when it is to sync the mark of a commit, as a failing one does.
+class DyingStorage : public SimulatedStorage {
+ public:
+  void Sync(const FilePath& path) override {
+    if (!died_ && path == LogPath('C') &&
+        ReadLog(*this, 'C')->state == SaveLog::State::kCommitted) {
+      died_ = true;
+      SetWriteProtected('C', true);
+      throw StorageError(ErrorNumber::kWriteProtected, path.text());
+    }
+    SimulatedStorage::Sync(path);
+  }
+
+ private:
+  bool died_ = false;
+};
+
+TEST(Save, MarkThatCannotBeTakenBackIsNotReportedAsARefusal) {
+  for (const Unsynced unsynced : {Unsynced::kKept, Unsynced::kLost}) {
+    DyingStorage storage;
+    Load(storage);
+    EXPECT_EQ(ErrorNumberOf([&] { SaveEveryKindOfChange(storage, "C"); }), 72);
+    storage.Restart(unsynced);
+    storage.SetWriteProtected('C', false);
+    Visit(storage, "C");
+    EXPECT_TRUE(storage.files('C') == (unsynced == Unsynced::kKept ? kAfter : kBefore));
+  }
+}
+
 TEST(Save, OlderSessionSettlesWhatAKilledOneLeft) {
   SimulatedStorage storage;
   Load(storage);
