@@ -38,8 +38,15 @@ ReportOutput::ReportOutput(Frame& frame, OperatorKeys& keys)
   if (destination == Destination::kParallelPrinter || destination == Destination::kSerialPrinter) {
     if (!settings_.set_up_characters.empty()) OutputControl(settings_.set_up_characters);
   } else if (destination == Destination::kReportFile) {
-    AtStep(kOpenReportFileStep,
-           [&] { frame.drives().AppendUnsaved(frame.company_id().ReportFile(), ""); });
+    AtStep(kOpenReportFileStep, [this] { AppendToReportFile(); });
+  }
+}
+
+ReportOutput::~ReportOutput() {
+  try {
+    if (!unwritten_.empty()) AppendToReportFile();
+  } catch (...) {
+    // The operator is about to learn of whatever cut the report short.
   }
 }
 
@@ -96,13 +103,17 @@ bool ReportOutput::WriteToPrinter(std::string_view bytes) {
 
 bool ReportOutput::FlushReportFile() {
   try {
-    frame_.drives().AppendUnsaved(frame_.company_id().ReportFile(), std::exchange(unwritten_, {}));
+    AppendToReportFile();
   } catch (const Error&) {
     frame_.console().ShowError("Data Disk is Full");
     return false;
   }
   unwritten_lines_.clear();
   return true;
+}
+
+void ReportOutput::AppendToReportFile() {
+  frame_.drives().AppendUnsaved(frame_.company_id().ReportFile(), std::exchange(unwritten_, {}));
 }
 
 void ReportOutput::FallBackToScreen() {

@@ -15,6 +15,11 @@ class ReportOutput {
  public:
   // Checks the serial printer, sends the set-up characters and opens the report file.
   ReportOutput(Frame& frame, OperatorKeys& keys);
+  ReportOutput(const ReportOutput&) = delete;
+  ReportOutput& operator=(const ReportOutput&) = delete;
+
+  // A report that an error or Ctrl-C cuts short leaves in the report file all that it has printed.
+  ~ReportOutput();
 
   const ReportSettings& settings() const { return settings_; }
   bool is_on_screen() const { return settings_.destination == Destination::kScreen; }
@@ -37,6 +42,7 @@ class ReportOutput {
   bool WriteToPrinter(std::string_view bytes);
   bool FlushReportFile();
 
+  void AppendToReportFile();
   void FallBackToScreen();
   void ShowReportLineOnScreen(std::string_view line);
 

@@ -115,5 +115,16 @@ TEST_F(Reports, ReportFileIsExtendedAndAFullDiskLosesNoLine) {
   EXPECT_EQ(session().destination(), Destination::kScreen);
 }
 
+TEST_F(Reports, ReportFileKeepsWhatWasPrintedBeforeAnError) {
+  session().set_report_settings({.destination = Destination::kReportFile});
+  StartAs("K03JNL", [](Frame& frame) -> Successor {
+    Report report(frame);
+    report.OutputReportLine("first entry");
+    throw DamagedFile("C:I-ACME01.J", "it ends too soon");
+  });
+  EXPECT_THAT(Screen(), Shows("C:I-ACME01.J is damaged"));
+  EXPECT_EQ(storage.Get("C:I-ACME01.RPT"), "first entry\r\n");
+}
+
 }  // namespace
 }  // namespace quillon
