@@ -23,8 +23,9 @@ constexpr std::array kExtensions = {
 bool CompanyExists(Drives& drives, const CompanyId& id) { return drives.Exists(id.ConfigFile()); }
 
 void CreateCompanyFiles(Drives& drives, const CompanyId& id, std::string_view installation) {
-  if (CompanyExists(drives, id))
+  if (CompanyExists(drives, id)) {
     throw Error(ErrorNumber::kFileExists, id.ConfigFile().text() + " exists already");
+  }
   Save save(drives);
   for (const std::string_view stray : kExtensions) drives.Delete(id.File(stray));
   WriteCompanyConfig(drives, id, {.installation = std::string(installation)});

@@ -93,8 +93,9 @@ DailyInvoices::DailyInvoices(FileSet& files, KeptFile<Status>& status)
 const std::vector<DailyInvoice>& DailyInvoices::entries() const { return *entries_; }
 
 void DailyInvoices::AppendDailyInvoice(const DailyInvoice& invoice) {
-  if (status_->daily_invoices >= Status::kMostDailyInvoices)
+  if (status_->daily_invoices >= Status::kMostDailyInvoices) {
     throw Refusal("Daily Invoice Limit Exceeded");
+  }
   RequireStorable(invoice);
   entries_.Change().push_back(invoice);
   ++status_.Change().daily_invoices;

@@ -34,8 +34,9 @@ void RequireStorable(const Item& item) {
     require("Quantity on Hand", layer.quantity, kLargestQuantity);
     require("Cost", layer.cost.value(), kLargestPrice.value());
   }
-  for (const Quantity quantity : item.at_branch)
+  for (const Quantity quantity : item.at_branch) {
     require("Branch Quantity", quantity, kLargestBranchQuantity);
+  }
   require("Units Sold", item.year.turns, kLargestYearTurns, -kLargestYearTurns);
   const std::int64_t most = kLargestAmount.value();
   for (const Sales& sales : {item.period, item.year}) {

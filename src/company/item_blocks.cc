@@ -69,8 +69,9 @@ void WriteItemsInBlockLayout(Drives& drives, const CompanyId& id, std::span<cons
   status.layout_blocks = blocks;
   status.last_block = (count + kItemsPerBlock - 1) / kItemsPerBlock;
   status.blocks.clear();
-  for (int block = 1; block <= blocks; ++block)
+  for (int block = 1; block <= blocks; ++block) {
     status.blocks.push_back(WriteBlock(drives, id, block, items));
+  }
   WriteStatusFile(drives, id, status);
 }
 
@@ -81,8 +82,9 @@ void MergeItemIndexBlocks(Drives& drives, const CompanyId& id) {
   Save save = company.BeginSave();
   Status& status = company.mutable_status();
   WriteIndexEntries(drives, id.File(extension::kItemIndex), JoinedBlocks(drives, id, status));
-  for (int block = 1; block <= std::ssize(status.blocks); ++block)
+  for (int block = 1; block <= std::ssize(status.blocks); ++block) {
     drives.Delete(id.ItemBlockFile(block));
+  }
   status.items_per_block = Status::kSingleIndexCapacity;
   status.layout_blocks = 1;
   status.blocks.resize(1);

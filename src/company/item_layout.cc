@@ -120,10 +120,12 @@ int ReadItemNumber(const RecordFile& file, int record) {
 
 std::string ReadItemKey(const RecordFile& file, int record, KeyList list) {
   FieldReader fields = file.Read(record);
-  if (list == KeyList::kDescription)
+  if (list == KeyList::kDescription) {
     return std::string(fields.At(kDescriptionOffset).Bytes(Item::kDescriptionLength));
-  if (list == KeyList::kCategory)
+  }
+  if (list == KeyList::kCategory) {
     return std::string(fields.At(kCategoryOffset).Bytes(Item::kCategoryLength));
+  }
   std::string key = ZeroPadded(fields.Integer(), Item::kVendorKeyDigits);
   key += fields.At(kReferenceOffset).Bytes(Item::kReferenceLength);
   return key;

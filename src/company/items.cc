@@ -73,8 +73,9 @@ std::optional<int> Items::SuggestedNumber() const {
 bool Items::HasRoom() const { return status_->item_index_entries < Status::kSingleIndexCapacity; }
 
 void Items::AddItem(const Item& item) {
-  if (Contains(item.number))
+  if (Contains(item.number)) {
     throw std::logic_error("Item " + std::to_string(item.number) + " cannot be added twice");
+  }
   if (!HasRoom()) throw Refusal("Item Limit Exceeded");
   const Item stored = AsStored(item);
 

@@ -81,8 +81,9 @@ KeyLists KeyLists::ReadItemKeyFile(Drives& drives, const CompanyId& id, const Re
 
   KeyLists lists;
   keys.Integer(kListEnds, kListEnds);
-  for (const KeyList list : kKeyLists)
+  for (const KeyList list : kKeyLists) {
     lists.members(list) = Walk(file, list, read_member(), is_item);
+  }
   for (const std::vector<int>& members : lists.members_) {
     require(members.size() == items.size() &&
             read_member() == MemberAt(members, std::ssize(members) - 1));

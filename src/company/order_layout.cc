@@ -52,8 +52,9 @@ void PackOrder(RecordFile& file, const Order& order) {
       .DateNumber(order.date)
       .Integer(RecordOfLine(order, 0));
   std::vector<std::string> lines;
-  for (const OrderLine& line : order.lines)
+  for (const OrderLine& line : order.lines) {
     lines.push_back(PackLine(line, RecordOfLine(order, lines.size() + 1)));
+  }
 
   file.Write(order.header_record, header.bytes());
   for (std::size_t i = 0; i < lines.size(); ++i) file.Write(order.lines[i].record, lines[i]);

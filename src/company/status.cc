@@ -80,8 +80,9 @@ Status ReadStatusFile(Drives& drives, const CompanyId& id) {
   Status status;
   ReadCounters(file, status);
   ReadItemLayout(file, block_items / kItemsOfBlock, status);
-  for (int& boundary : status.boundaries)
+  for (int& boundary : status.boundaries) {
     boundary = file.Integer(1, Status::kLastLedgerPosition + 1);
+  }
   if (status.boundaries.front() != 1 || !std::ranges::is_sorted(status.boundaries)) {
     throw DamagedFile(file.name(), "the ledger's groups are out of order");
   }

@@ -61,8 +61,9 @@ bool RunOnce(Frame& frame, const ProgramMain& main, std::optional<FilePath>& nex
     try {
       if (!next) next = main(frame);
       if (const auto* chain = std::get_if<ChainToProgram>(&*next)) next_file = Chain(frame, *chain);
-      if (const auto* asked = std::get_if<ShellRequest>(&*next))
+      if (const auto* asked = std::get_if<ShellRequest>(&*next)) {
         next_file = HandOver(frame, *asked);
+      }
       return !std::holds_alternative<Restart>(*next);
     } catch (const Error& error) {
       next = TerminalErrorTrap(frame, error);

@@ -50,11 +50,6 @@ constexpr int kSystemAreaSize = 80;
 // The part of the session area that all editions share.
 constexpr int kSharedSessionBytes = 262;
 
-std::string TerminatedText(const Region& bytes, int offset, int room) {
-  const std::string text = bytes.Bytes(offset, room);
-  return text.substr(0, text.find('\0'));
-}
-
 void SetTerminatedText(Region bytes, int offset, std::string_view text, int room) {
   bytes.SetBytes(offset, Slice(text, 0, room) + '\0');
 }
@@ -131,8 +126,8 @@ ShellFacts Block::shell_facts() const {
 ShellRequest Block::shell_request() const {
   const Region words = bytes().From(kWords);
   return {.mode = ShellRequest::Mode{bytes().Byte(kMode)},
-          .program = TerminatedText(bytes(), kProgramName, kLongestProgramName),
-          .tail = TerminatedText(bytes(), kCommandTail, kLongestCommandTail),
+          .program = UpToZero(bytes().Bytes(kProgramName, kLongestProgramName)),
+          .tail = UpToZero(bytes().Bytes(kCommandTail, kLongestCommandTail)),
           .words = {words.PeekWord(0), words.PeekWord(2), words.PeekWord(4)}};
 }
 

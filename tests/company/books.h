@@ -19,8 +19,9 @@ namespace quillon {
 // The bytes of "01 FF 80".
 inline std::string Hex(std::string_view digits) {
   std::string bytes;
-  for (const std::string& byte : Split(digits, ' '))
+  for (const std::string& byte : Split(digits, ' ')) {
     bytes += static_cast<char>(std::stoi(byte, nullptr, 16));
+  }
   return bytes;
 }
 

@@ -26,8 +26,9 @@ TEST_F(CompanyFiles, NewCompanyToTheByte) {
   EXPECT_EQ(File("L").substr(16 * 51),
             Hex("04 00 1E 4E") + FitLeft("Income Transfer", 27) + std::string(20, 0));
   std::vector<int> keys;
-  for (const IndexEntry& entry : LoadIndexEntries(drives_, id_.File("X")))
+  for (const IndexEntry& entry : LoadIndexEntries(drives_, id_.File("X"))) {
     keys.push_back(entry.key);
+  }
   EXPECT_THAT(keys, testing::ElementsAre(0, 2, 4, 6, 8, 10, 1999, 2999, 3599, 3999, 5199, 5999,
                                          7999, 9999, 11999, 15999, 16999, 19998));
   EXPECT_EQ(File("J") + File("INV") + File("PO"), "");
@@ -68,8 +69,9 @@ class BlockLayout : public Books {
   // Items 2, 4, 6 and so on.
   void Convert(int count, int blocks) {
     std::vector<Item> items;
-    for (int i = 1; i <= count; ++i)
+    for (int i = 1; i <= count; ++i) {
       items.push_back({.number = 2 * i, .description = std::to_string(i % 7)});
+    }
     Status status = ReadStatusFile(drives_, id_);
     status.last_invoice_number = 55;
     Save save(drives_);

@@ -56,8 +56,9 @@ TEST_F(Saves, NothingChangesOutsideASave) {
 
 TEST_F(Saves, TouchOnlyTheFilesTheyNeed) {
   GivenTradingCompany();
-  for (const char* unneeded : {"FKY", "L", "X", "J", "PO"})
+  for (const char* unneeded : {"FKY", "L", "X", "J", "PO"}) {
     storage_.Erase(id_.File(unneeded).text());
+  }
   const int operations = storage_.operations();
   Company company = Open();
   const auto store_price = [&](int cents) {

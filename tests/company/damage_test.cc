@@ -16,12 +16,14 @@ class Damage : public Books {
       Company company = Open();
       const Save save = company.BeginSave();
       company.account_list();
-      for (const LedgerGroup group : {LedgerGroup::kAccounts, LedgerGroup::kCustomers})
+      for (const LedgerGroup group : {LedgerGroup::kAccounts, LedgerGroup::kCustomers}) {
         company.ledger().Records(group);
+      }
       company.mutable_addresses().AllocateAddressRecord();
       company.journal().Entries();
-      for (const int number : company.items().Numbers())
+      for (const int number : company.items().Numbers()) {
         company.mutable_items().WriteItemRecord({.number = number});
+      }
       company.mutable_orders().Add({30, "2", {}, {{7, 1}}});
       company.backorders().entries();
       company.daily_invoices().entries();

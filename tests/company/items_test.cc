@@ -65,8 +65,9 @@ TEST_F(ItemFiles, FiguresThatDoNotFitAreRefusedButTurnsStop) {
       {{.number = 7, .at_branch = {65'536}}, "Branch Quantity of Item 7"},
       {{.number = 7, .year = {16'777'217}}, "Units Sold of Item 7"},
   };
-  for (const auto& [item, figure] : cases)
+  for (const auto& [item, figure] : cases) {
     EXPECT_EQ(RefusalOf(Adding(item)), figure + std::string(" Out of Range"));
+  }
 
   Change(Adding({.number = 7, .period = {40'000}}));
   Change(Adding({.number = 8, .period = {-40'000}}));
@@ -78,8 +79,9 @@ TEST_F(ItemFiles, PairFreedLastIsTakenFirst) {
   EXPECT_EQ(Open().items().SuggestedNumber(), 1);
   for (const int number : {5, 6, 9999}) Change(Adding({.number = number}));
   EXPECT_EQ(Open().items().SuggestedNumber(), std::nullopt);
-  for (const int number : {5, 9999})
+  for (const int number : {5, 9999}) {
     Change([=](Company& company) { company.mutable_items().DeleteItem(number); });
+  }
   Change(Adding({.number = 2}));
   EXPECT_EQ(File("XX").substr(11), Hex("04 00 05 00 0C 00 03 00 00 00 01 00"));
   EXPECT_EQ(Open().items().SuggestedNumber(), 7);
@@ -87,8 +89,9 @@ TEST_F(ItemFiles, PairFreedLastIsTakenFirst) {
 
 TEST_F(ItemFiles, HoldAtMost7999) {
   Change([](Company& company) {
-    for (int number = 1; number <= 7999; ++number)
+    for (int number = 1; number <= 7999; ++number) {
       company.mutable_items().AddItem({.number = number});
+    }
   });
   EXPECT_EQ(RefusalOf(Adding({.number = 8000})), "Item Limit Exceeded");
   EXPECT_EQ(Open().items().NumbersInKeyOrder(KeyList::kVendor, "0").size(), 7999U);
@@ -145,8 +148,9 @@ TEST_F(ItemFiles, RandomChangesMatchASortedModel) {
     });
     Company company = Open();
     std::map<int, Item> stored;
-    for (const int number : company.items().Numbers())
+    for (const int number : company.items().Numbers()) {
       stored[number] = company.items().Require(number);
+    }
     ASSERT_EQ(stored, model.items);
     for (const KeyList list : kKeyLists) {
       for (const char* prefix : {"", "A", "00009A"}) {

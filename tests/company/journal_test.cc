@@ -45,10 +45,12 @@ TEST_F(JournalFile, IsReadFromAnyEntryAndLinked) {
   EXPECT_EQ(journal.ReadLine(20), (JournalLine{kSales, 0, Cents{-1}, 21, 2}));
   EXPECT_EQ(journal.Entries(19).size(), 1U);
   EXPECT_EQ(journal.Entries(22).size(), 0U);
-  for (const int no_line : {0, 1, 3, 19, 22})
+  for (const int no_line : {0, 1, 3, 19, 22}) {
     EXPECT_EQ(ErrorNumberOf([&] { journal.ReadLine(no_line); }), 13);
-  for (const int no_header : {2, 23})
+  }
+  for (const int no_header : {2, 23}) {
     EXPECT_EQ(ErrorNumberOf([&] { journal.Entries(no_header); }), 13);
+  }
   EXPECT_EQ(RefusalOf(Writing(Sale(1, longest + "x"))), "Explanation Too Long");
 }
 

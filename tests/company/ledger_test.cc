@@ -34,8 +34,9 @@ TEST_F(LedgerFiles, RecordToTheByteAndFreedForReuse) {
 TEST_F(LedgerFiles, RandomChangesMatchASortedModel) {
   std::mt19937 random(1);
   std::map<LedgerGroup, std::map<int, LedgerRecord>> model;
-  for (const LedgerRecord& record : Open().ledger().Records(kAccounts))
+  for (const LedgerRecord& record : Open().ledger().Records(kAccounts)) {
     model[kAccounts][record.key] = record;
+  }
   for (int round = 0; round < 30; ++round) {
     Change([&](Company& company) {
       Ledger& ledger = company.mutable_ledger();
@@ -66,8 +67,9 @@ TEST_F(LedgerFiles, RandomChangesMatchASortedModel) {
 TEST_F(LedgerFiles, Limits) {
   const auto added_until_full = [](Ledger& ledger, LedgerGroup group, int first_field) {
     int added = 0;
-    for (; ledger.HasRoom(); ++added)
+    for (; ledger.HasRoom(); ++added) {
       ledger.InsertLedgerRecord(group, {first_field, KeyOf(1000 + added)});
+    }
     return added;
   };
   Change([&](Company& company) {
@@ -75,8 +77,9 @@ TEST_F(LedgerFiles, Limits) {
     EXPECT_EQ(added_until_full(ledger, kAccounts, 1), 483);
     ledger.DeleteLedgerRecord(kAccounts, 1000);
     EXPECT_EQ(added_until_full(ledger, kCustomers, 0), 4501);
-    for (int number = 1; number <= 16; ++number)
+    for (int number = 1; number <= 16; ++number) {
       ledger.InsertLedgerRecord(kVendors, {0, KeyOf(number)});
+    }
   });
   EXPECT_EQ(RefusalOf([](Company& company) {
               company.mutable_ledger().InsertLedgerRecord(kVendors, {0, KeyOf(17)});

@@ -9,14 +9,16 @@ using Settings = Books;
 
 TEST(CompanyCode, HasSixCharactersAndStartsWithALetter) {
   EXPECT_TRUE(IsCompanyCode("A-1234"));
-  for (const char* code : {"1ABCDE", "ABCDE", "ABC DE", "ABCDEFG", "abcdef", "ZZZZZZ", ""})
+  for (const char* code : {"1ABCDE", "ABCDE", "ABC DE", "ABCDEFG", "abcdef", "ZZZZZZ", ""}) {
     EXPECT_FALSE(IsCompanyCode(code)) << code;
+  }
 }
 
 TEST_F(Settings, ConfigurationLinesInOrder) {
   std::string text = "Acme, \"Inc\"\x14@@@@@@\x14Site\x14 1|";
-  for (int number = 0; number < 42; ++number)
+  for (int number = 0; number < 42; ++number) {
     text += " " + std::to_string(number == 11 ? 4 : number) + " |";
+  }
   text += "m1, a|m2|m3|s1|s2|s3|555|T-1|6.25| 84|ABCDEFGHIJ|3|";
   Put("CNF", Lines(text));
 

@@ -136,8 +136,9 @@ CompanyBuilder& CompanyBuilder::WithItem(Item item) {
 CompanyBuilder& CompanyBuilder::WithOrder(Order order) {
   return With([=](Company& company) {
     const Order stored = company.mutable_orders().Add(order);
-    for (const OrderLine& line : stored.lines)
+    for (const OrderLine& line : stored.lines) {
       Raise(company, line.item, &Item::on_order, line.open);
+    }
   });
 }
 

@@ -17,8 +17,9 @@ struct SimulatedDiskLock : DiskLock {
 };
 
 SimulatedFile& ExistingFile(SimulatedDisk& disk, const FilePath& path) {
-  if (!disk.names.contains(path.name()))
+  if (!disk.names.contains(path.name())) {
     throw StorageError(ErrorNumber::kFileNotFound, path.text());
+  }
   return *disk.names.at(path.name());
 }
 
@@ -137,8 +138,9 @@ std::optional<DiskId> SimulatedStorage::Disk(char drive) {
 
 std::unique_ptr<DiskLock> SimulatedStorage::Lock(char drive) {
   SimulatedDisk& disk = DiskIn(drive);
-  if (!disk.lock.expired())
+  if (!disk.lock.expired()) {
     throw std::logic_error(DriveText(drive) + " would be waited for forever");
+  }
   auto lock = std::make_unique<SimulatedDiskLock>();
   disk.lock = lock->token;
   return lock;

@@ -35,8 +35,9 @@ bool LockCompanyCode(Frame& frame, const CompanyId& id, const std::function<void
   const EditionConfig edition = ReadEditionConfig(frame.drives(), SystemConfigFile(frame));
   if (!LockCompanyData(frame, id, edition.short_name(), show_heading)) return false;
   LockRelease lock(frame.drives(), id.LockFile());
-  if (const Fault fault = CheckCompanyExists(frame, id))
+  if (const Fault fault = CheckCompanyExists(frame, id)) {
     return Refuse(frame.console(), *fault, false);
+  }
   lock.Keep();
   return true;
 }

@@ -43,8 +43,9 @@ void LoadItemIndex(Frame& frame) {
   if (!ReadStatusFile(frame.drives(), id).has_single_item_index()) {
     MergeItemIndexBlocks(frame.drives(), id);
   }
-  const std::string index = LoadIndexImage(frame.drives(), id.File("XX"));
-  if (Length(index) > size) throw DamagedFile(id.File("XX").text(), "it is too long");
+  const FilePath path = id.File(extension::kItemIndex);
+  const std::string index = LoadIndexImage(frame.drives(), path);
+  if (Length(index) > size) throw DamagedFile(path.text(), "it is too long");
   block.area(Area::kItemIndex).SetBytes(0, index);
   frame.session().set_item_index_loaded(true);
 }
