@@ -212,6 +212,17 @@ TEST_F(PurchaseOrders, OnlyTheLinesThatGetARecordAreOrdered) {
   EXPECT_EQ(DataFiles(), before);
 }
 
+TEST_F(PurchaseOrders, FiveHundredCanBeOpen) {
+  CompanyBuilder shop = Shop();
+  for (int i = 0; i < 499; ++i) shop.WithOrder(OrderOfLines(1));
+  Given(shop);
+  BeginOrder();
+  Type("7", "5", "", kF1, "Y", "", "1", "21", "7", "6", "", kF1, "Y");
+  Dismiss("PO Limit Exceeded");
+  EXPECT_EQ(Books().orders().count(), 500);
+  EXPECT_EQ(Books().items().Require(7).on_order, 5);
+}
+
 TEST_F(PurchaseOrders, FullDiskLeavesTheBooksAsTheyWere) {
   Given(Shop());
   const auto before = DataFiles();
@@ -234,7 +245,9 @@ TEST_F(PurchaseOrders, PrintedOrderCarriesTheOtherVendorsReference) {
   StartUntilPrinting();
   Type("", "1", "21", "7", "", "", "8");
   EXPECT_THAT(Row(24), Shows("Not the Primary Vendor"));
-  Type(Keys(" "), "THEIRS", "", "", kF1, "Y");
+  Type(Keys(" "), "THEIRS", "", "", kF3, "2");
+  EXPECT_THAT(Row(11), Shows("THEIRS"));
+  Type("N", "", kF1, "Y");
   EXPECT_THAT(Row(22), Shows("Print this purchase order? (Y/N)"));
   Type("Y");
 

@@ -86,9 +86,9 @@ TEST_F(Receipts, GoodsWithoutAnOrderAddALayerAndAnEntry) {
   Dismiss("Invalid Date");
   Type("asap", "N", "011527");
   EXPECT_THAT(Screen(), Shows(R"(
-                       1200  Inventory              48.00
-                       6100  Freight and D           3.50
-                       6200  Duty                     .00
+                      1200 Inventory                48.00
+                      6100 Freight and D             3.50
+                      6200 Duty                       .00
                       Total Invoice                 51.50
                       Enter due date (MM/DD/YY) 01/15/27
                       All OK? (Y/N)
@@ -121,7 +121,7 @@ TEST_F(Receipts, ReturnsAreCostedByTheCompanysMethod) {
     BeginReceipt();
     Type("5", "-14");
     Dismiss("Returning More Than on Hand");
-    Type("-7", kBack, "", "", "", "5", "1-");
+    Type("-7.5", kBack, "", "", "", "5", "1-");
     Dismiss("Item Number Already in Invoice");
     Type(kBack);
     Finish();

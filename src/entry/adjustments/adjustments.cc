@@ -46,8 +46,7 @@ Exit MakeEntry(Frame& frame, const Mode& mode, HeaderScreen& screen) {
 
 Successor Run(Frame& frame) {
   const Mode& mode = ModeOf(frame.queue().current().command);
-  ShowStartHeading(frame, "I/C - Enter  " + std::string(mode.title.name));
-  frame.company().config();  // so that damage is met before anything has been typed
+  InitEntryProgram(frame, "I/C - Enter  " + std::string(mode.title.name));
   HeaderScreen screen(frame, mode.title);
   frame.BeginMainWork();
   while (true) {

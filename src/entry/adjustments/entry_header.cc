@@ -1,6 +1,7 @@
 #include "entry/adjustments/entry_header.h"
 
 #include "entry/common/entry_frame.h"
+#include "entry/common/fields.h"
 
 namespace quillon::adjustments {
 namespace {
@@ -8,8 +9,6 @@ namespace {
 constexpr DateRules kDateRules = {.columns = {10, 27, 42}};
 constexpr int kNumberLabelColumn = 58;
 constexpr FieldBox kNumberField = {SessionDate::kRow, 62, 5};
-
-bool Leaves(Exit exit) { return exit == Exit::kEnd || exit == Exit::kFlush; }
 
 Fault CheckEntryNumber(const Field& field) {
   if (field.number() < 1) return "Invalid Journal Entry No";
@@ -29,7 +28,7 @@ Exit HeaderScreen::EnterJournalEntryHeader() {
     if (!date_.is_set()) {
       console_.OfferFunctionKeys(KeyMode::kEndOrFlush);
       const Exit exit = date_.EnterSessionDate();
-      if (Leaves(exit)) return exit;
+      if (IsEndOrFlush(exit)) return exit;
     } else if (date_.date().IsInCalendar() && date_.date() >= kEarliestDate) {
       return Exit::kAccepted;
     } else {
@@ -51,7 +50,7 @@ Exit HeaderScreen::Revise() {
   if (number.is_entered()) number_ = number.number();
   const Exit exit =
       number.exit == Exit::kBack ? date_.EnterSessionDate(DatePart::kYear) : number.exit;
-  return Leaves(exit) ? exit : EnterJournalEntryHeader();
+  return IsEndOrFlush(exit) ? exit : EnterJournalEntryHeader();
 }
 
 void HeaderScreen::Reset(Date date) {

@@ -20,7 +20,8 @@ class GeneralJournal {
       : frame_(frame), console_(frame.console()), entry_(entry), lines_(entry.lines) {}
 
   Exit Run() {
-    for (Step step = Step::kAccount; step != Step::kDone;) {
+    Step step = Step::kAccount;
+    while (step != Step::kDone) {
       if (step == Step::kAccount) step = AskAccount();
       if (step == Step::kAmount) step = AskAmount();
       if (step == Step::kExplanation) step = AskExplanation();

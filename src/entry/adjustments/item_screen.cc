@@ -3,13 +3,13 @@
 #include "entry/adjustments/entry_lines.h"
 #include "entry/adjustments/location_screen.h"
 #include "entry/common/entry_frame.h"
+#include "entry/common/fields.h"
 #include "frame/dialogue.h"
 
 namespace quillon::adjustments {
 namespace {
 
 constexpr int kRuleRow = 7;
-constexpr int kRuleLength = 36;
 constexpr FieldBox kItemField = {10, kFieldColumn, 4};
 constexpr FieldBox kQuantityField = {13, kFieldColumn, 6};
 constexpr FieldBox kCostField = {14, 38, 8};
@@ -27,7 +27,8 @@ class ItemScreen {
     console_.OfferFunctionKeys(KeyMode::kNone);
     book_ = pending_.Require(item.number());
     adjustment_.item = book_;
-    for (Step step = Step::kCount; step != Step::kDone;) step = Take(step);
+    Step step = Step::kCount;
+    while (step != Step::kDone) step = Take(step);
     return Exit::kAccepted;
   }
 
@@ -52,7 +53,7 @@ class ItemScreen {
 
   void ShowAdjustmentScreen() {
     console_.LocateAndClearToBottom(kFirstLineRow);
-    ShowLabelled(console_, kRuleRow, kLabelColumn, std::string(kRuleLength, '-'));
+    ShowLineRule(console_, kRuleRow, kLabelColumn);
     ShowLabelledRows(
         console_, kFirstItemRow, kLabelColumn,
         {{"Adjustment No------>", PrintedNumber(pending_.count() + 1)},
@@ -108,19 +109,15 @@ class ItemScreen {
 
   Step AskCost() {
     ShowAdjustmentScreen();
-    const Field field =
-        console_.EnterNumberWithDefault(kCostField, frame_.FormatAmount(adjustment_.cost));
+    const Field field = EnterUnitAmount(frame_, kCostField, adjustment_.cost);
     if (field.exit == Exit::kBack) return Step::kCount;
-    if (field.exit == Exit::kAccepted) {
-      if (field.value < 0) return Refuse(console_, "Positive Number, Please", Step::kCost);
-      adjustment_.cost = field.amount();
-    }
+    if (field.exit == Exit::kAccepted) adjustment_.cost = field.amount();
     return Step::kConfirm;
   }
 
   Step Confirm() {
     ShowAdjustmentScreen();
-    const Field answer = DemandYesNo(console_, kQuestionRow, kLabelColumn, "All OK? (Y/N) ");
+    const Field answer = DemandYesNo(console_, kQuestionRow, kLabelColumn, kAllOk);
     if (answer.is_yes()) return Add();
     if (adjustment_.increase() > 0) return Step::kCost;
     if (!has_branches()) return Step::kCount;

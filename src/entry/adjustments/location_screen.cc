@@ -2,6 +2,7 @@
 
 #include "encoding/number_text.h"
 #include "entry/common/entry_frame.h"
+#include "entry/common/fields.h"
 #include "frame/dialogue.h"
 
 namespace quillon::adjustments {
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int kFirstBranchRow = 12;
 constexpr int kQuantityLength = 5;
-constexpr Quantity kMostAtBranch = 65'000;
 
 void ShowLocations(Console& console, const Adjustment& adjustment, int branches) {
   const Item& item = adjustment.item;
@@ -20,7 +20,7 @@ void ShowLocations(Console& console, const Adjustment& adjustment, int branches)
                     {"Total On Hand------>", PrintedNumber(item.on_hand())}});
   for (int branch = 1; branch <= branches; ++branch) {
     ShowLabelled(console, kFirstBranchRow + branch - 1, kLabelColumn,
-                 "Location Number" + NumberText(branch) + (branch < 10 ? "-->" : "->"),
+                 "Location Number" + NumberText(branch) + (branch < kMostBranches ? "-->" : "->"),
                  PrintedNumber(item.at_branch[branch - 1]));
   }
   ShowLabelled(console, kFirstBranchRow + branches, kLabelColumn, "Central Location--->",
@@ -35,9 +35,7 @@ Field AskQuantity(Console& console, int place, Quantity shown) {
 Move AskBranch(Console& console, int place, Quantity& quantity) {
   const Field field = AskQuantity(console, place, quantity);
   if (field.exit == Exit::kAccepted) {
-    if (field.number() > kMostAtBranch) {
-      return Refuse(console, "Maximum Quantity Is 65,000", Move::kAgain);
-    }
+    if (field.number() > kMostUnits) return Refuse(console, kTooManyUnits, Move::kAgain);
     quantity = field.number();
   }
   return MoveAfter(field);

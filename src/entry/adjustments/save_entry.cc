@@ -1,5 +1,7 @@
 #include "entry/adjustments/save_entry.h"
 
+#include "entry/common/postable_entry.h"
+
 namespace quillon::adjustments {
 namespace {
 
@@ -19,11 +21,11 @@ void PostEntryToJournal(Company& company, const EntryHeader& header, const Entry
   Save save = company.BeginSave();
   for (const Item& item : entry.items) company.mutable_items().WriteItemRecord(item);
   if (!entry.lines.empty()) {
-    company.mutable_journal().WriteJournalEntry({.code = JournalCode::kGeneralJournal,
-                                                 .date = header.date,
-                                                 .reference = std::to_string(header.number),
-                                                 .lines = entry.lines,
-                                                 .description = Description(entry.explanation)});
+    WritePostableEntry(company, {.code = JournalCode::kGeneralJournal,
+                                 .date = header.date,
+                                 .reference = std::to_string(header.number),
+                                 .lines = entry.lines,
+                                 .description = Description(entry.explanation)});
     company.mutable_status().last_entry_number = header.number;
   }
   save.Commit();

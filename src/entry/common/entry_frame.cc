@@ -5,9 +5,13 @@
 
 namespace quillon {
 
-void ShowStartHeading(Frame& frame, std::string_view title) {
+void InitEntryProgram(Frame& frame, std::string_view title) {
   frame.ShowHeading(std::string(title) + frame.company_id().display());
   frame.console().ShowPleaseWait();
+  Company& company = frame.company();
+  company.config();
+  company.ledger();
+  company.items();
 }
 
 void ShowEntryTitle(Frame& frame, int column, std::string_view title) {
@@ -35,6 +39,12 @@ void ShowLabelledRows(Console& console, int row, int column,
   for (const auto& [label, value] : rows) ShowLabelled(console, row++, column, label, value);
 }
 
+void ShowLineRule(Console& console, int row, int column) {
+  constexpr int kLength = 36;
+  console.LocateAndClearToBottom(row);
+  ShowLabelled(console, row, column, std::string(kLength, '-'));
+}
+
 Field AskOption(Console& console, int row, int column, int last) {
   constexpr std::string_view kPrompt = "Enter option number or press ";
   const auto ask = [&] {
@@ -47,11 +57,6 @@ Field AskOption(Console& console, int row, int column, int last) {
     if (field.number() < 1 || field.number() > last) return "Invalid Option";
     return std::nullopt;
   });
-}
-
-Quantity WholeUnits(const Field& field) {
-  const bool in_hundredths = field.text.find('.') != std::string::npos;
-  return WholePart(in_hundredths ? field.value / 100 : field.value);
 }
 
 Successor ExitClearingQueue(Frame& frame, Exit exit) {
@@ -68,6 +73,7 @@ bool OfferToPrint(Frame& frame, const PrintOffer& offer, const Document& documen
     if (answer.is_no() || (offer.back_declines && answer.exit == Exit::kBack)) return false;
     if (answer.is_yes()) break;
   }
+  console.ShowPleaseWait();
   HandOverDocument(frame.block(), offer.kind, document);
   return true;
 }

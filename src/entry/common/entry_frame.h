@@ -12,8 +12,9 @@
 
 namespace quillon {
 
-// The heading that stands while the company's files are read. The company follows `title`.
-void ShowStartHeading(Frame& frame, std::string_view title);
+// Shows the heading, with the company behind `title`, and reads the files that every entry program
+// needs, so that a damaged one is met before anything has been typed.
+void InitEntryProgram(Frame& frame, std::string_view title);
 
 // Clears the screen and shows `title` and the company on row 0, with the screen number.
 void ShowEntryTitle(Frame& frame, int column, std::string_view title);
@@ -29,16 +30,16 @@ struct LabelledValue {
   std::string value;
 };
 
-// The same, one below the other.
+// Each as ShowLabelled shows it, one below the other.
 void ShowLabelledRows(Console& console, int row, int column,
                       std::initializer_list<LabelledValue> rows);
+
+// The dashes above a line, with everything below them cleared.
+void ShowLineRule(Console& console, int row, int column);
 
 // The prompt below an option menu, with F1 and F2 offered. Asks until an option from 1 to `last`
 // is typed, or the field is left with Backspace, F1 or F2.
 Field AskOption(Console& console, int row, int column, int last);
-
-// What a number field for a quantity gives: a number typed with a point is cut to whole units.
-Quantity WholeUnits(const Field& field);
 
 // Back to the queue runner; after F2, without the rest of the queue.
 Successor ExitClearingQueue(Frame& frame, Exit exit);

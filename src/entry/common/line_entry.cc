@@ -1,13 +1,13 @@
 #include "entry/common/line_entry.h"
 
 #include "entry/common/entry_frame.h"
+#include "entry/common/fields.h"
 #include "frame/dialogue.h"
 
 namespace quillon {
 namespace {
 
 constexpr int kSummaryQuestionRow = 12;
-constexpr std::string_view kAllOk = "All OK? (Y/N) ";
 
 std::string LimitMessage(const LineRules& rules) {
   return std::to_string(kMostDocumentLines) + std::string(rules.limit_text);
@@ -177,9 +177,7 @@ Field EnterItemNumber(Frame& frame, const LineRules& rules, LinePlace place) {
     Field field =
         console.EnterDigitsWithDefault({LineRules::kItemRow, rules.field_column(), 4}, "");
     if (field.exit == Exit::kBack && (is_first || rules.back_ends_lines)) return {Exit::kEnd};
-    if (field.exit == Exit::kEnd || field.exit == Exit::kFlush || field.exit == Exit::kReview) {
-      return field;
-    }
+    if (IsEndOrFlush(field.exit) || field.exit == Exit::kReview) return field;
     if (!field.is_entered()) continue;
     if (field.exit == Exit::kEmpty && !rules.refuses_empty_fields) continue;
 

@@ -4,6 +4,7 @@
 
 #include "encoding/number_text.h"
 #include "encoding/text.h"
+#include "entry/common/fields.h"
 
 namespace quillon {
 namespace {
@@ -47,7 +48,7 @@ Exit SessionDate::EnterSessionDate(DatePart first) {
   int part = static_cast<int>(first);
   while (part >= kMonth && part <= kYear) {
     const Exit exit = AskPart(part);
-    if (exit == Exit::kEnd || exit == Exit::kFlush) return exit;
+    if (IsEndOrFlush(exit)) return exit;
     if (exit == Exit::kBack) --part;
     if (exit == Exit::kAccepted) ++part;
   }

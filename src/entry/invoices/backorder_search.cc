@@ -4,6 +4,7 @@
 #include <span>
 
 #include "entry/common/entry_frame.h"
+#include "entry/common/fields.h"
 #include "entry/invoices/invoice_header.h"
 #include "entry/invoices/invoice_options.h"
 #include "frame/dialogue.h"
@@ -59,15 +60,6 @@ void ShowBackorder(Frame& frame, const Customer& customer, const Backorder& back
                     {"List Price Each----->", frame.FormatAmount(item.list_price)}});
 }
 
-Field AskToProcess(Console& console) {
-  console.OfferFunctionKeys(KeyMode::kEndOrFlush);
-  while (true) {
-    Field answer =
-        DemandYesNo(console, kQuestionRow, kLabelColumn, "Process this customer? (Y/N) ");
-    if (answer.exit != Exit::kBack) return answer;
-  }
-}
-
 // Those of the first entry's customer that one invoice can take and the stock can fill in part.
 std::vector<Backorder> Fillable(const Items& items, Table table, int branch) {
   std::vector<Backorder> fillable;
@@ -93,7 +85,8 @@ BackorderChoice ProcessCustomerBackorders(Frame& frame) {
     const Customer customer = {number,
                                company.ledger().Require(LedgerGroup::kCustomers, number).name};
     ShowBackorder(frame, customer, table.front());
-    const Field answer = AskToProcess(console);
+    const Field answer =
+        AskToProcess(console, kQuestionRow, kLabelColumn, "Process this customer? (Y/N) ");
     if (answer.is_no()) continue;
     if (!answer.is_yes()) return {answer.exit};
     const auto fillable = Fillable(company.items(), table, CurrentBranch(frame));

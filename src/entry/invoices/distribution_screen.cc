@@ -2,6 +2,7 @@
 
 #include "encoding/text.h"
 #include "entry/common/entry_frame.h"
+#include "entry/common/fields.h"
 #include "entry/invoices/invoice_options.h"
 #include "frame/dialogue.h"
 
@@ -88,7 +89,7 @@ class DistributionScreen {
 
   Step Confirm() {
     ShowAmount(due_row(), distribution_.total() - distribution_.tendered);
-    if (DemandYesNo(console_, question_row(), kLabelColumn, "All OK? (Y/N) ").is_yes()) {
+    if (DemandYesNo(console_, question_row(), kLabelColumn, kAllOk).is_yes()) {
       return Step::kConfirmed;
     }
     console_.LocateAndClearLine(question_row());

@@ -21,7 +21,8 @@ class InvoiceRegister {
       : frame_(frame), console_(frame.console()), date_(console_, {}, frame.session().today()) {}
 
   Successor Run() {
-    for (Step step = Step::kNextInvoice; step != Step::kDone;) step = Take(step);
+    Step step = Step::kNextInvoice;
+    while (step != Step::kDone) step = Take(step);
     return successor_;
   }
 
@@ -108,9 +109,8 @@ class InvoiceRegister {
   }
 
   Step EnterInvoice() {
-    InvoiceLines lines(frame_, invoice_, backorders_);
     for (LinesStart start = LinesStart::kNewLine;; start = LinesStart::kSummary) {
-      const LinesEnd end = lines.Enter(start);
+      const LinesEnd end = EnterInvoiceLines(frame_, invoice_, backorders_, start);
       if (end == LinesEnd::kDiscarded) return Step::kToday;
       if (end == LinesEnd::kFlushed) return Leave(Exit::kFlush);
       const Completion completion = CompleteInvoice(frame_, invoice_);
@@ -127,19 +127,12 @@ class InvoiceRegister {
   Successor successor_;
 };
 
-// A damaged file is reported before anything has been typed.
-void InitInvoiceEntry(Frame& frame) {
-  ShowStartHeading(frame, kTitle);
-  Company& company = frame.company();
-  company.config();
-  company.account_list();
-  company.backorders().entries();
-}
-
 }  // namespace
 
 Successor Run(Frame& frame) {
-  InitInvoiceEntry(frame);
+  InitEntryProgram(frame, kTitle);
+  frame.company().account_list();
+  frame.company().backorders().entries();
   frame.BeginMainWork();
   return InvoiceRegister(frame).Run();
 }

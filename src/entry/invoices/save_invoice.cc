@@ -1,5 +1,7 @@
 #include "entry/invoices/save_invoice.h"
 
+#include "entry/common/postable_entry.h"
+
 #include <algorithm>
 
 namespace quillon::invoices {
@@ -67,6 +69,7 @@ void TakeFromStock(Company& company, const Invoice& invoice, int branch) {
 // The debits, to receivables and to cash, are left to the posting.
 void WriteInvoiceEntries(Company& company, const Invoice& invoice,
                          const Distribution& distribution) {
+  const Config& config = company.config();
   const Customer& customer = invoice.customer;
   JournalEntry entry = {JournalCode::kInvoiceRegister, invoice.date, invoice.number.text};
   for (const Share& share : distribution.credits()) {
@@ -74,13 +77,16 @@ void WriteInvoiceEntries(Company& company, const Invoice& invoice,
       entry.lines.push_back({share.account, customer.number, -share.amount});
     }
   }
-  if (!entry.lines.empty()) company.mutable_journal().WriteJournalEntry(entry);
+  if (!entry.lines.empty()) {
+    WritePostableEntry(company, entry,
+                       customer.is_cash() ? config.cash_account : config.receivables_account);
+  }
 
   if (customer.is_cash() || distribution.tendered.is_zero()) return;
   entry.code = JournalCode::kCashReceipts;
-  entry.lines = {{company.config().receivables_account, customer.number, -distribution.tendered}};
+  entry.lines = {{config.receivables_account, customer.number, -distribution.tendered}};
   entry.description = customer.name;
-  company.mutable_journal().WriteJournalEntry(entry);
+  WritePostableEntry(company, entry, config.cash_account);
 }
 
 }  // namespace

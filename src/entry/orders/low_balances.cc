@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "entry/common/entry_frame.h"
+#include "entry/common/fields.h"
 #include "entry/orders/order_screen.h"
 #include "entry/orders/ordering.h"
 #include "frame/dialogue.h"
@@ -55,10 +56,8 @@ class ItemChoice {
   Move AskToOrder() {
     vendor_ = item_.vendor;
     Show();
-    console_.OfferFunctionKeys(KeyMode::kEndOrFlush);
     console_.WriteAt(kQuestionRow, kColumn, "Do you wish to write a purchase order");
-    const Field answer = DemandYesNo(console_, kQuestionRow + 1, kColumn, "for this item? (Y/N) ");
-    if (answer.exit == Exit::kBack) return Move::kAgain;
+    const Field answer = AskToProcess(console_, kQuestionRow + 1, kColumn, "for this item? (Y/N) ");
     if (answer.is_yes()) return Move::kNext;
     return Leave(answer.is_no() ? Choice::kSkip : Choice::kDropAll);
   }

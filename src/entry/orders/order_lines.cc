@@ -1,6 +1,7 @@
 #include "entry/orders/order_lines.h"
 
 #include "entry/common/entry_frame.h"
+#include "entry/common/fields.h"
 #include "entry/orders/order_screen.h"
 #include "entry/orders/ordering.h"
 #include "frame/dialogue.h"
@@ -22,8 +23,9 @@ constexpr LineRules kRules = {.column = kColumn,
                                           .shown_default = "",
                                           .checks_limit = false}};
 
-constexpr int kQuantityRow = 15;
-constexpr int kCostRow = 16;
+constexpr FieldBox kReferenceField = {kReferenceRow, 38, Item::kReferenceLength};
+constexpr FieldBox kQuantityField = {15, 38, 5};
+constexpr FieldBox kCostField = {16, 38, 9};
 
 Cents ExtendedCost(const DocumentLine& line) { return line.price * line.quantity; }
 
@@ -63,8 +65,7 @@ class OrderLines final : public LineEditor {
     const DocumentLine& stored = lines_[place.index];
     place_ = place;
     Load(frame_.company().items().Require(stored.item));
-    line_.quantity = stored.quantity;
-    line_.price = stored.price;
+    line_ = stored;
     Show();
   }
 
@@ -120,8 +121,7 @@ class OrderLines final : public LineEditor {
   Move AskReference() {
     if (!not_primary_) return Move::kBack;
     Show();
-    const Field field = console_.EnterTextWithDefault(
-        {kReferenceRow, kRules.field_column(), Item::kReferenceLength}, item_.vendor_reference);
+    const Field field = console_.EnterTextWithDefault(kReferenceField, item_.vendor_reference);
     if (!field.is_entered() && field.exit != Exit::kBlank) return Move::kBack;
     line_.vendor_reference = field.text;
     return Move::kNext;
@@ -130,11 +130,11 @@ class OrderLines final : public LineEditor {
   Move AskQuantity() {
     Show();
     console_.OfferFunctionKeys(KeyMode::kNone);
-    const Field field = console_.EnterDigitsWithDefault({kQuantityRow, kRules.field_column(), 5},
-                                                        std::to_string(line_.quantity));
+    const Field field =
+        console_.EnterDigitsWithDefault(kQuantityField, std::to_string(line_.quantity));
     if (!field.is_entered()) return MoveAfter(field);
-    if (field.number() > kLargestLineQuantity) {
-      return Refuse(console_, kLineQuantityTooLarge, Move::kAgain);
+    if (field.number() > kMostUnitsBought) {
+      return Refuse(console_, kTooManyUnitsBought, Move::kAgain);
     }
     line_.quantity = field.number();
     return Move::kNext;
@@ -142,10 +142,9 @@ class OrderLines final : public LineEditor {
 
   Move AskCost() {
     Show();
-    const Field field = EnterUnitAmount(frame_, kCostRow, kRules.field_column(), line_.price);
-    if (!field.is_entered()) return MoveAfter(field);
+    const Field field = EnterUnitAmount(frame_, kCostField, line_.price);
     if (field.exit == Exit::kAccepted) line_.price = field.amount();
-    return Move::kNext;
+    return MoveAfter(field);
   }
 
   Frame& frame_;

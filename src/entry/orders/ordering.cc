@@ -4,12 +4,11 @@
 #include <map>
 
 #include "encoding/number_text.h"
+#include "entry/common/fields.h"
 
 namespace quillon::orders {
 namespace {
 
-constexpr Quantity kMostOnOrder = 65'000;
-constexpr char kTooManyUnits[] = "Maximum Quantity Is 65,000";
 constexpr char kTooManyOrders[] = "PO Limit Exceeded";
 
 Quantity Shortfall(const Item& item) {
@@ -20,7 +19,7 @@ void RequireWithinLimits(Company& company, const Document& order) {
   if (company.orders().count() >= Orders::kMostOpen) throw Refusal(kTooManyOrders);
   std::map<int, Quantity> units_of_item;
   for (const DocumentLine& line : order.lines) {
-    if ((units_of_item[line.item] += line.quantity) > kMostOnOrder) throw Refusal(kTooManyUnits);
+    if ((units_of_item[line.item] += line.quantity) > kMostUnits) throw Refusal(kTooManyUnits);
   }
 }
 
@@ -35,9 +34,9 @@ Order OpenOrder(const Document& document) {
 // False if the quantity on order has reached its limit.
 bool RaiseOnOrder(Items& items, const DocumentLine& line) {
   Item item = items.Require(line.item);
-  item.on_order = std::min(item.on_order + line.quantity, kMostOnOrder);
+  item.on_order = std::min(item.on_order + line.quantity, kMostUnits);
   items.WriteItemRecord(item);
-  return item.on_order < kMostOnOrder;
+  return item.on_order < kMostUnits;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "encoding/text.h"
 #include "entry/common/entry_frame.h"
+#include "entry/common/fields.h"
 #include "entry/common/session_date.h"
 #include "entry/orders/low_balances.h"
 #include "entry/orders/order_lines.h"
@@ -97,7 +98,7 @@ class OrderEntry {
     console_.OfferFunctionKeys(KeyMode::kEndOrFlush);
     const Field field = console_.EnterTextWithDefault(
         kNumberField, SuggestOrderNumber(frame_.company(), order_.date));
-    if (field.exit == Exit::kEnd || field.exit == Exit::kFlush) return Leave(field.exit);
+    if (IsEndOrFlush(field.exit)) return Leave(field.exit);
     if (field.exit == Exit::kBack) return AskDate(DatePart::kYear);
     if (field.text.empty()) return Step::kNumber;
     order_.order_number = TrimTrailingBlanks(field.text);
@@ -176,8 +177,8 @@ class OrderEntry {
 
 Successor Run(Frame& frame) {
   LowBalanceList::Allocate(frame.block());
-  ShowStartHeading(frame, "I/C - Enter  Purchase Orders: ");
-  ReadBuyingFiles(frame.company());
+  InitEntryProgram(frame, "I/C - Enter  Purchase Orders: ");
+  frame.company().orders();
   frame.BeginMainWork();
   return OrderEntry(frame).Run();
 }

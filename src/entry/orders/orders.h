@@ -1,10 +1,10 @@
-// K03PRQ: enter purchase orders.
 #pragma once
 
 #include "frame/frame.h"
 
 namespace quillon::orders {
 
+// K03PRQ: command 11, enter purchase orders.
 Successor Run(Frame& frame);
 
 }  // namespace quillon::orders

@@ -6,6 +6,7 @@
 
 #include "encoding/number_text.h"
 #include "entry/common/entry_frame.h"
+#include "entry/common/fields.h"
 #include "entry/receipts/receipt_screen.h"
 #include "frame/dialogue.h"
 
@@ -18,7 +19,7 @@ constexpr int kFieldColumn = 40;
 constexpr char kNotInStock[] = "Error Distributing Quantity";
 
 Fault CheckShare(Quantity share, Quantity remaining, Quantity on_hand) {
-  if (std::abs(share) > kLargestLineQuantity) return std::string(kLineQuantityTooLarge);
+  if (std::abs(share) > kMostUnitsBought) return kTooManyUnitsBought;
   if (on_hand + share < 0) return kNotInStock;
   if (share * remaining < 0 || std::abs(share) > std::abs(remaining)) {
     return "Exceeds Total Quantity";

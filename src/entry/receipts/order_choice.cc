@@ -1,6 +1,7 @@
 #include "entry/receipts/order_choice.h"
 
 #include "entry/common/entry_frame.h"
+#include "entry/common/fields.h"
 #include "entry/receipts/receipt_screen.h"
 #include "frame/dialogue.h"
 
@@ -44,11 +45,7 @@ Field OfferOrder(Frame& frame, const Order& order) {
   ShowReceiptVendor(frame, order.vendor);
   ShowLabelledRows(console, kOrderRow, kColumn,
                    {{"Purchase Order # ", order.number}, {"Order Date ", order.date.text()}});
-  while (true) {
-    Field answer =
-        DemandYesNo(console, kQuestionRow, kColumn, "Process this purchase order? (Y/N) ");
-    if (answer.exit != Exit::kBack) return answer;
-  }
+  return AskToProcess(console, kQuestionRow, kColumn, "Process this purchase order? (Y/N) ");
 }
 
 }  // namespace

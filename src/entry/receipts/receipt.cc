@@ -1,5 +1,7 @@
 #include "entry/receipts/receipt.h"
 
+#include "entry/common/postable_entry.h"
+
 #include <algorithm>
 
 namespace quillon::receipts {
@@ -38,7 +40,13 @@ void FillOrder(Company& company, Order order, const std::vector<ReceiptLine>& li
   if (order.lines.empty()) company.mutable_monthly().closed_orders.push_back(order.number);
 }
 
-void WriteEntry(Company& company, const Receipt& receipt) {
+void ApplyReceipt(Company& company, const Receipt& receipt) {
+  for (const ReceiptLine& line : receipt.lines) ChangeStock(company, line);
+  if (receipt.order) FillOrder(company, *receipt.order, receipt.lines);
+}
+
+// The credit, to payables, is left to the posting.
+void WriteReceiptEntry(Company& company, const Receipt& receipt) {
   JournalEntry entry = {.code = JournalCode::kMerchandisePurchased,
                         .date = receipt.date,
                         .reference = receipt.invoice_number,
@@ -46,7 +54,8 @@ void WriteEntry(Company& company, const Receipt& receipt) {
   for (const auto& [account, amount] : receipt.amounts) {
     if (!amount.is_zero()) entry.lines.push_back({account, receipt.vendor, amount});
   }
-  if (!entry.lines.empty()) company.mutable_journal().WriteJournalEntry(entry);
+  if (entry.lines.empty()) return;
+  WritePostableEntry(company, entry, company.config().payables_account);
 }
 
 }  // namespace
@@ -69,9 +78,8 @@ long double CostOfReturn(CostLayers layers, Quantity quantity, Costing costing, 
 
 void PostReceipt(Company& company, const Receipt& receipt) {
   Save save = company.BeginSave();
-  for (const ReceiptLine& line : receipt.lines) ChangeStock(company, line);
-  if (receipt.order) FillOrder(company, *receipt.order, receipt.lines);
-  WriteEntry(company, receipt);
+  ApplyReceipt(company, receipt);
+  WriteReceiptEntry(company, receipt);
   save.Commit();
 }
 

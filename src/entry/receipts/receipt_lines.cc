@@ -4,6 +4,7 @@
 #include <span>
 
 #include "entry/common/entry_frame.h"
+#include "entry/common/fields.h"
 #include "entry/receipts/locations.h"
 #include "entry/receipts/receipt_screen.h"
 #include "frame/dialogue.h"
@@ -19,9 +20,8 @@ constexpr LineRules kRules = {
 
 constexpr FieldBox kReceivedField = {15, 39, 5};
 constexpr FieldBox kCancelledField = {16, 39, 5};
-constexpr int kCostRow = 17;
-constexpr int kPriceRow = 19;
-constexpr int kAmountColumn = 40;
+constexpr FieldBox kCostField = {17, 40, 9};
+constexpr FieldBox kPriceField = {19, 40, 9};
 constexpr FieldBox kMarkupField = {20, 38, 5};
 
 class ReceiptLines final : public LineEditor {
@@ -128,9 +128,9 @@ class ReceiptLines final : public LineEditor {
     switch (step) {
       case Step::kReceived: return EnterLineQuantity();
       case Step::kCancelled: return AskCancelled();
-      case Step::kCost: return AskAmount(kCostRow, line_.cost, BeforeCost(), Step::kPrice);
+      case Step::kCost: return AskAmount(kCostField, line_.cost, BeforeCost(), Step::kPrice);
       case Step::kPrice:
-        return AskAmount(kPriceRow, line_.list_price, BeforePrice(), Step::kMarkup);
+        return AskAmount(kPriceField, line_.list_price, BeforePrice(), Step::kMarkup);
       case Step::kMarkup: return AskMarkup();
       case Step::kLocations:
         return DistributeToLocations(console_, item_, branches_, line_) ? Step::kDone
@@ -178,8 +178,8 @@ class ReceiptLines final : public LineEditor {
     return Step::kCost;
   }
 
-  Step AskAmount(int row, long double& amount, Step back, Step next) {
-    const Field field = EnterUnitAmount(frame_, row, kAmountColumn, Cents::Round(amount));
+  Step AskAmount(FieldBox box, long double& amount, Step back, Step next) {
+    const Field field = EnterUnitAmount(frame_, box, Cents::Round(amount));
     if (field.exit == Exit::kAccepted) amount = field.amount().real();
     return field.is_entered() ? next : back;
   }

@@ -2,6 +2,7 @@
 
 #include "encoding/text.h"
 #include "entry/common/entry_frame.h"
+#include "entry/common/fields.h"
 #include "entry/common/session_date.h"
 #include "entry/receipts/order_choice.h"
 #include "entry/receipts/receipt_lines.h"
@@ -72,7 +73,7 @@ class ReceiptEntry {
 
   Step AskDate(DatePart first) {
     const Exit exit = date_.EnterSessionDate(first);
-    return exit == Exit::kEnd || exit == Exit::kFlush ? Leave(exit) : Step::kNewReceipt;
+    return IsEndOrFlush(exit) ? Leave(exit) : Step::kNewReceipt;
   }
 
   Step AskOptions() {
@@ -150,8 +151,8 @@ class ReceiptEntry {
 
 Successor Run(Frame& frame) {
   LowBalanceList::Allocate(frame.block());
-  ShowStartHeading(frame, kTitle);
-  ReadBuyingFiles(frame.company());
+  InitEntryProgram(frame, kTitle);
+  frame.company().orders();
   frame.company().account_list();
   frame.BeginMainWork();
   return ReceiptEntry(frame).Run();

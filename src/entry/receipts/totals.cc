@@ -4,6 +4,7 @@
 
 #include "encoding/text.h"
 #include "entry/common/entry_frame.h"
+#include "entry/common/fields.h"
 #include "entry/receipts/receipt_screen.h"
 #include "frame/dialogue.h"
 
@@ -13,7 +14,6 @@ namespace {
 constexpr int kFirstRow = 8;
 constexpr int kAmountColumn = 43;
 constexpr int kShownNameLength = 13;
-constexpr std::string_view kAllOk = "All OK? (Y/N) ";
 constexpr std::string_view kDueLabel = "Enter due date (MM/DD/YY) ";
 constexpr char kNotDue[] = "NONE";
 
@@ -54,7 +54,7 @@ class Totals {
     for (const auto& [account, amount] : amounts_) {
       const LedgerRecord record =
           frame_.company().ledger().Require(LedgerGroup::kAccounts, account);
-      ShowRow(row++, PrintedNumber(account) + " " + Slice(record.name, 0, kShownNameLength),
+      ShowRow(row++, std::to_string(account) + " " + Slice(record.name, 0, kShownNameLength),
               amount);
       total += amount;
     }
