@@ -29,11 +29,11 @@ TEST_F(Runner, ShowsTheQueueAndLoadsTheItemIndex) {
   EXPECT_THAT(programs_run(), ElementsAre("K03QRN"));
 }
 
-TEST_F(Runner, KeptOptionReachesOnlyTheSameCommand) {
+TEST_F(Runner, BranchLocationIsKeptButNotTakenForAnOption) {
   Given(Acme());
   session().queue().set_current({1, 13});
   session().set_kept_option(2);
-  Dispatch({{1, 13}}, "K03SLI");
+  Dispatch({{1, 12}}, "K03RCV");
   EXPECT_EQ(session().kept_option(), 2);
   Dispatch({{3, 72}}, "K03MNT");
   EXPECT_EQ(session().kept_option(), 0);

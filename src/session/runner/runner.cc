@@ -88,10 +88,10 @@ Successor DispatchNextCommand(Frame& frame) {
   const QueueEntry entry = queue.current();
   if (entry.command == 0) return ReturnToMenu(frame);
 
-  // Else an invoice's branch location would be taken for the next command's option.
-  if (entry.command != previous.command) frame.session().set_kept_option(0);
-
   const Command& command = FindCommand(entry);
+  // These two would take the invoices' branch location for an option of their own.
+  if (command.program == "PRQ" || command.program == "MNT") frame.session().set_kept_option(0);
+
   ShowCurrentCommand(frame, command);
   if (command.program == "CLS" && !CheckPeriodGuards(frame)) return AbandonQueue(frame);
   ShowWaitingCommands(frame.console(), queue.waiting());
