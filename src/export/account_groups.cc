@@ -3,6 +3,7 @@
 namespace quillon {
 namespace {
 
+constexpr int kFirstExportedAccount = 1000;
 constexpr int kFirstDepartmentAccount = 4000;
 
 struct AccountRange {
@@ -16,6 +17,13 @@ constexpr AccountRange kAccountRanges[] = {
 };
 
 }  // namespace
+
+std::vector<LedgerRecord> ExportedAccounts(std::vector<LedgerRecord> chart) {
+  std::erase_if(chart, [](const LedgerRecord& record) {
+    return record.is_heading() || record.number() < kFirstExportedAccount;
+  });
+  return chart;
+}
 
 int AccountTypeOf(int number) {
   int type = 0;

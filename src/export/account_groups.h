@@ -1,10 +1,14 @@
 // What an account's number tells the products that the exports build files for.
 #pragma once
 
+#include <vector>
+
+#include "company/ledger.h"
+
 namespace quillon {
 
-// The classes and the first heading lie below it.
-inline constexpr int kFirstExportedAccount = 1000;
+// The accounts without their classes and headings.
+std::vector<LedgerRecord> ExportedAccounts(std::vector<LedgerRecord> chart);
 
 // Two digits, such as 11 for the current assets.
 int AccountTypeOf(int number);

@@ -63,12 +63,8 @@ Table ExportLedgerNames(Drives& drives, const CompanyId& id, LedgerGroup group,
 }  // namespace
 
 Table ExportGeneralLedger(Drives& drives, const CompanyId& id) {
-  std::vector<LedgerRecord> accounts =
-      editions::ReadLedgerRecords(drives, id, LedgerGroup::kAccounts);
-  std::erase_if(accounts, [](const LedgerRecord& record) {
-    return record.is_heading() || record.number() < kFirstExportedAccount;
-  });
-  return Tabulate(std::move(accounts), AccountCells);
+  return Tabulate(ExportedAccounts(editions::ReadLedgerRecords(drives, id, LedgerGroup::kAccounts)),
+                  AccountCells);
 }
 
 Table ExportCustomerNames(Drives& drives, const CompanyId& id) {

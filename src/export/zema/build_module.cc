@@ -41,8 +41,9 @@ std::string ConvertUnderLock(const Desk& desk, const Supply& supply) {
 }
 
 void DeleteOldObjectFiles(Drives& drives, char drive, const std::string& abbreviation) {
-  for (const char* extension : kCompanions)
+  for (const char* extension : kCompanions) {
     drives.Delete(FilePath(drive, abbreviation + extension));
+  }
 }
 
 void Build(const Desk& desk, const Supply& supply, char drive, const ObjectNames& names) {

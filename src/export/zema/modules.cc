@@ -19,30 +19,33 @@ class Exporter {
       : drives_(drives), source_(source), show_count_(show_count) {}
 
   std::string ExportLedgerAccounts() {
-    std::vector<LedgerRecord> accounts = ReadGroup(LedgerGroup::kAccounts);
-    std::erase_if(accounts, [](const LedgerRecord& account) {
-      return account.number() < kFirstExportedAccount || account.is_heading();
-    });
-    return Convert(accounts, AccountRecord);
+    return Convert(ExportedAccounts(ReadGroup(LedgerGroup::kAccounts)), AccountRecord);
   }
 
-  std::string ExportCustomers() {
-    if (is_ledger()) return Convert(ReadGroup(LedgerGroup::kCustomers), LedgerCustomerRecord);
+  std::string ExportLedgerCustomers() {
+    return Convert(ReadGroup(LedgerGroup::kCustomers), LedgerCustomerRecord);
+  }
+
+  std::string ExportLedgerVendors() {
+    return Convert(ReadGroup(LedgerGroup::kVendors), LedgerVendorRecord);
+  }
+
+  std::string ExportLedgerEmployees() {
+    return Convert(ReadLedgerEmployees(drives_, source_, editions::PayrollAccounts::kAllLinked),
+                   LedgerEmployeeRecord);
+  }
+
+  std::string ExportReceivablesCustomers() {
     const editions::EditionConfig config = editions::ReadEditionConfig(drives_, source_);
     return Convert(editions::ReadCustomers(drives_, source_),
                    [&](const editions::Customer& one) { return CustomerRecord(one, config); });
   }
 
-  std::string ExportVendors() {
-    if (is_ledger()) return Convert(ReadGroup(LedgerGroup::kVendors), LedgerVendorRecord);
+  std::string ExportPayablesVendors() {
     return Convert(editions::ReadVendors(drives_, source_), VendorRecord);
   }
 
-  std::string ExportEmployees() {
-    if (is_ledger()) {
-      return Convert(ReadLedgerEmployees(drives_, source_, editions::PayrollAccounts::kAllLinked),
-                     LedgerEmployeeRecord);
-    }
+  std::string ExportPayrollEmployees() {
     return Convert(editions::ReadEmployees(drives_, source_), EmployeeRecord, kSeldom);
   }
 
@@ -51,10 +54,6 @@ class Exporter {
   }
 
  private:
-  bool is_ledger() const {
-    return editions::EditionOf(source_) == editions::Edition::kGeneralAccounting;
-  }
-
   std::vector<LedgerRecord> ReadGroup(LedgerGroup group) {
     return editions::ReadLedgerRecords(drives_, source_, group);
   }
@@ -86,11 +85,15 @@ ObjectNames ModuleInfo::default_names() const {
 std::string ConvertModule(Drives& drives, const CompanyId& source, Module module,
                           const ShowRecordCount& show_count) {
   Exporter exporter(drives, source, show_count);
+  const bool from_ledger = editions::EditionOf(source) == editions::Edition::kGeneralAccounting;
   switch (module) {
     case Module::kGeneralLedger: return exporter.ExportLedgerAccounts();
-    case Module::kCustomers: return exporter.ExportCustomers();
-    case Module::kVendors: return exporter.ExportVendors();
-    case Module::kEmployees: return exporter.ExportEmployees();
+    case Module::kCustomers:
+      return from_ledger ? exporter.ExportLedgerCustomers() : exporter.ExportReceivablesCustomers();
+    case Module::kVendors:
+      return from_ledger ? exporter.ExportLedgerVendors() : exporter.ExportPayablesVendors();
+    case Module::kEmployees:
+      return from_ledger ? exporter.ExportLedgerEmployees() : exporter.ExportPayrollEmployees();
     case Module::kInventory: break;
   }
   return exporter.ExportInventoryItems();

@@ -45,7 +45,7 @@ void Panel::LoadForm(Drives& drives, const FilePath& path) {
 
 void Panel::Draw() {
   engine_.DrawTexts(form_.texts);
-  for (const FormField& field : form_.fields) engine_.ShowField(field, "");
+  engine_.ShowFields(form_.fields, std::vector<std::string>(form_.fields.size()));
   engine_.ShowMessage(message::kMasterMenuKey);
 }
 
@@ -61,10 +61,10 @@ void Panel::ShowModuleName(Module module, std::string_view name, ColourBits colo
 }
 
 Move Panel::Ask(int field, std::string& value) {
-  const Command exit = engine_.EditFormField(form_.fields[field], value);
+  const Move move = Edit(form_.fields[field], value);
   ClearWarnings();
   engine_.ShowMessage(message::kMasterMenuKey);
-  return MoveOf(exit);
+  return move;
 }
 
 Move Panel::AskDrive(int field, char& drive) {
@@ -78,7 +78,7 @@ Move Panel::AskToReplace(std::span<const Message> warnings) {
   for (const Message& warning : warnings) Warn(warning);
   Warn(message::kReplaceQuestion);
   std::string answer;
-  const Move move = MoveOf(engine_.EditFormField(kReplaceAnswer, answer));
+  const Move move = Edit(kReplaceAnswer, answer);
   if (answer == "N") return Move::kBack;
   ClearWarnings();
   engine_.ShowMessage(message::kMasterMenuKey);
@@ -133,6 +133,10 @@ void Panel::ShowDone() {
 void Panel::ClearProgress() {
   engine_.ClearMessage(kProcessing);
   engine_.ClearMessage(kUpdating);
+}
+
+Move Panel::Edit(const FormField& field, std::string& value) {
+  return MoveOf(engine_.EditFields({&field, 1}, {&value, 1}));
 }
 
 void Panel::ClearWarnings() {

@@ -74,6 +74,7 @@ class Panel {
   void ClearProgress();
 
  private:
+  Move Edit(const FormField& field, std::string& value);
   void ClearWarnings();
   void ShowStatus(const Message& status, ColourBits colour);
 

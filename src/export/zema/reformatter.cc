@@ -16,7 +16,8 @@ constexpr std::string_view kMasterMenu = "K99MENU.EXE";
 // Without settings nothing could be seen, and no key would lead out.
 FormSettings ReadSettings(Drives& drives, char drive) {
   const FilePath path(drive, kSettingsFile);
-  return drives.Exists(path) ? UnpackSettings(drives.Read(path), path.text()) : DeliveredSettings();
+  if (!drives.Exists(path)) return DeliveredSettings();
+  return UnpackSettings(drives.Read(path), path.text(), KeyMode::kW);
 }
 
 // Asks where the module goes, and builds it unless the operator goes back or quits.

@@ -5,7 +5,6 @@
 #include "editions/config.h"
 #include "encoding/text.h"
 #include "export/zema/messages.h"
-#include "export/zema/records/data_record.h"
 #include "frame/dos_services.h"
 #include "platform/error.h"
 
@@ -16,7 +15,8 @@ enum Question { kDrive, kCompanyCode, kFirstModule };
 
 // "GA" for general accounting.
 std::string EditionLetters(const CompanyId& company) {
-  return Without(InfoOf(editions::EditionOf(company)).abbreviation, "/");
+  const std::string_view abbreviation = InfoOf(editions::EditionOf(company)).abbreviation;
+  return {abbreviation.front(), abbreviation.back()};
 }
 
 }  // namespace

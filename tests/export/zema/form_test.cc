@@ -11,8 +11,9 @@ class ZemaForm : public ProgramTest {
  protected:
   void Edit(const FormField& field, const std::string& initial) {
     value = initial;
-    terminal().Start(
-        [this, field] { exit = FormEngine(terminal(), settings).EditFormField(field, value); });
+    terminal().Start([this, field] {
+      exit = FormEngine(terminal(), settings).EditFields({&field, 1}, {&value, 1});
+    });
   }
 
   FormSettings settings = DeliveredSettings();
@@ -37,10 +38,25 @@ TEST(ZemaFormFiles, SettingsLieAtTheirOffsets) {
   bytes[2256 + 6 * 19 + 2] = 0x1F;
   FormSettings expected = {.bindings = {{Command{40}, {0x3C00, 0x1E61}}}, .width = 40};
   expected.attributes[19] = 0x1F;
-  bytes[256 + 10 * 30] = 1;  // a binding for another mode
-  EXPECT_EQ(UnpackSettings(bytes, ""), expected);
-  EXPECT_EQ(UnpackSettings(PackSettings(expected), ""), expected);
-  EXPECT_THROW(UnpackSettings(bytes.substr(0, 2000), ""), Error);
+  bytes[256 + 10 * 30] = 1;  // a binding of no mode
+  EXPECT_EQ(UnpackSettings(bytes, "", KeyMode::kW), expected);
+  EXPECT_EQ(UnpackSettings(PackSettings(expected), "", KeyMode::kW), expected);
+  EXPECT_THROW(UnpackSettings(bytes.substr(0, 2000), "", KeyMode::kW), Error);
+}
+
+TEST(ZemaFormFiles, EachModeHasItsOwnBindings) {
+  FormSettings all;
+  for (const int number : {26, 27, 36, 37, 59, 60, 61, 62, 63}) all.bindings[Command{number}] = {1};
+  const auto bound = [&](KeyMode mode) {
+    std::vector<int> numbers;
+    const FormSettings settings = UnpackSettings(PackSettings(all), "", mode);
+    for (const auto& [command, keys] : settings.bindings)
+      numbers.push_back(static_cast<int>(command));
+    return numbers;
+  };
+  EXPECT_THAT(bound(KeyMode::kC), ElementsAre(26));
+  EXPECT_THAT(bound(KeyMode::kG), ElementsAre(26, 61, 62));
+  EXPECT_THAT(bound(KeyMode::kW), ElementsAre(26, 37, 59));
 }
 
 TEST(ZemaFormFiles, ScreenLiesAtItsOffsets) {
@@ -87,6 +103,19 @@ TEST_F(ZemaForm, ExitCodes) {
     Type(keys);
     EXPECT_EQ(exit, expected);
   }
+}
+
+TEST_F(ZemaForm, FullFieldLeadsToTheNextUntilACommandEndsTheEntry) {
+  const FormField fields[] = {{1, 1, kEntry, 2, kLeavesWhenFull},
+                              {1, 4, kEntry, 2, kLeavesWhenFull},
+                              {1, 7, kEntry, 2, kLeavesWhenFull}};
+  std::string values[] = {"", "", "EF"};
+  terminal().Start([&] { exit = FormEngine(terminal(), settings).EditFields(fields, values); });
+  Type(Keys("ABC"));
+  EXPECT_EQ(Row(0), "AB C_ EF");
+  Type(Key::kTab);
+  EXPECT_EQ(exit, Command::kTab);
+  EXPECT_THAT(values, ElementsAre("AB", "C", "EF"));
 }
 
 TEST_F(ZemaForm, BindingOfTwoKeysNeedsBothInOrder) {

@@ -163,7 +163,12 @@ TEST_F(Reformatter, MissingCompaniesAndDisks) {
   EXPECT_EQ(CursorRow(), 6);
   EXPECT_FALSE(storage.Has("C:ZEMA.JPT"));
 
+  Type(kClear, "", "ACME01");
+  EXPECT_EQ(Message(), "No files of specified type were found.");
+  Type(Keys("C"));
   ChooseInventory();
+  Type(kClear, "");
+  EXPECT_EQ(Message(), "Mount ZEMA data diskette-press any key to continue.");
   Type("A");
   EXPECT_EQ(Message(), "Mount ZEMA data diskette-press any key to continue.");
   storage.Insert('A', {{"ZEMA.JPT", ""}, {"ZEMA.SFF", "short"}});

@@ -47,19 +47,18 @@ void FormEngine::ShowField(const FormField& field, std::string_view value) {
   WriteField(field, AlignedText(field, value));
 }
 
-Command FormEngine::EditFormField(const FormField& field, std::string& value) {
-  FieldText text(field, value);
-  std::optional<Command> exit;
-  while (!exit) {
-    WriteField(field, text.picture());
-    MoveInField(field, text.cursor());
-    const Key key = terminal_.WaitKey();
-    exit = IsCharacter(key) ? TakeCharacter(field, text, static_cast<char>(key))
-                            : TakeCommand(field, text, key);
+void FormEngine::ShowFields(std::span<const FormField> fields,
+                            std::span<const std::string> values) {
+  for (std::size_t i = 0; i < fields.size(); ++i) ShowField(fields[i], values[i]);
+}
+
+Command FormEngine::EditFields(std::span<const FormField> fields, std::span<std::string> values) {
+  ShowFields(fields, values);
+  Command exit = Command::kFull;
+  for (std::size_t i = 0; i < fields.size() && exit == Command::kFull; ++i) {
+    exit = EditFormField(fields[i], values[i]);
   }
-  value = text.value();
-  ShowField(field, value);
-  return *exit;
+  return exit;
 }
 
 void FormEngine::ShowMessage(const Message& message) {
@@ -108,6 +107,21 @@ void FormEngine::WriteField(const FormField& field, std::string_view text) {
       pair != kNormalPair &&
       (settings_.attributes[FormSettings::kLastingColoursMask] & field.colour) != 0;
   if (!colour_lasts) colour_ = FormSettings::OffColour(pair);
+}
+
+Command FormEngine::EditFormField(const FormField& field, std::string& value) {
+  FieldText text(field, value);
+  std::optional<Command> exit;
+  while (!exit) {
+    WriteField(field, text.picture());
+    MoveInField(field, text.cursor());
+    const Key key = terminal_.WaitKey();
+    exit = IsCharacter(key) ? TakeCharacter(field, text, static_cast<char>(key))
+                            : TakeCommand(field, text, key);
+  }
+  value = text.value();
+  ShowField(field, value);
+  return *exit;
 }
 
 std::optional<Command> FormEngine::TakeCharacter(const FormField& field, FieldText& text,

@@ -29,8 +29,13 @@ class FormEngine {
   // Leaves the cursor behind the field.
   void ShowField(const FormField& field, std::string_view value);
 
-  // Typing overwrites `value`, which takes the new text however the field is left.
-  Command EditFormField(const FormField& field, std::string& value);
+  // Here and below there is one value for each field.
+  void ShowFields(std::span<const FormField> fields, std::span<const std::string> values);
+
+  // Shows them all, then edits one after the other for as long as each is left by filling it, and
+  // returns how the last was left. Typing overwrites a value, which takes the new text however its
+  // field is left.
+  Command EditFields(std::span<const FormField> fields, std::span<std::string> values);
 
   // Each first clears the message's row from its column on.
   void ShowMessage(const Message& message);
@@ -45,6 +50,8 @@ class FormEngine {
 
   void MoveInField(const FormField& field, int position);
   void WriteField(const FormField& field, std::string_view text);
+
+  Command EditFormField(const FormField& field, std::string& value);
 
   // Both give the exit code if the key ends the entry.
   std::optional<Command> TakeCharacter(const FormField& field, FieldText& text, char character);

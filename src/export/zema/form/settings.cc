@@ -17,10 +17,21 @@ constexpr int kFirstAttributeOffset = 2258;
 constexpr int kColourLength = 6;
 constexpr int kFileLength = 2696;
 
-// The other bindings are for ZEMA's own modes of work.
-constexpr int kLastEditingBinding = 26;
-constexpr int kFirstExtraBinding = 37;
-constexpr int kLastExtraBinding = 59;
+struct BindingRange {
+  int first = 0;
+  int end = 0;
+};
+
+constexpr BindingRange kEditingBindings = {0, 27};
+
+constexpr BindingRange ExtraBindings(KeyMode mode) {
+  switch (mode) {
+    case KeyMode::kG: return {61, 63};
+    case KeyMode::kW: return {37, 60};
+    case KeyMode::kC: break;
+  }
+  return {};
+}
 
 constexpr int BindingOffset(int number) { return kBindingsOffset + kBindingLength * number; }
 constexpr int AttributeOffset(int entry) { return kFirstAttributeOffset + kColourLength * entry; }
@@ -31,14 +42,15 @@ FieldWriter& PadTo(FieldWriter& file, int offset) {
 
 }  // namespace
 
-FormSettings UnpackSettings(std::string_view bytes, std::string_view source) {
+FormSettings UnpackSettings(std::string_view bytes, std::string_view source, KeyMode mode) {
   FieldReader file(bytes, source);
   FormSettings settings;
-  for (int number = 0; number <= kLastExtraBinding; ++number) {
-    if (number > kLastEditingBinding && number < kFirstExtraBinding) continue;
-    const int keys = file.At(BindingOffset(number)).Word();
-    if (keys > kMostKeys) throw DamagedFile(source, "a command has more than four keys");
-    for (int i = 0; i < keys; ++i) settings.bindings[Command{number}].push_back(file.Word());
+  for (const auto [first, end] : {kEditingBindings, ExtraBindings(mode)}) {
+    for (int number = first; number < end; ++number) {
+      const int keys = file.At(BindingOffset(number)).Word();
+      if (keys > kMostKeys) throw DamagedFile(source, "a command has more than four keys");
+      for (int i = 0; i < keys; ++i) settings.bindings[Command{number}].push_back(file.Word());
+    }
   }
   const int width = file.At(kWidthOffset).Word();
   if (width > 0 && width < Screen::kColumns) settings.width = width;

@@ -54,8 +54,11 @@ struct FormSettings {
   bool operator==(const FormSettings&) const = default;
 };
 
-// Gives only the bindings that the reformatter obeys.
-FormSettings UnpackSettings(std::string_view bytes, std::string_view source);
+// ZEMA's modes of work go by letters. Each has its own bindings besides the editing keys.
+enum class KeyMode { kC, kG, kW };
+
+// Gives only the bindings that hold in the mode.
+FormSettings UnpackSettings(std::string_view bytes, std::string_view source, KeyMode mode);
 std::string PackSettings(const FormSettings& settings);
 
 }  // namespace quillon::zema

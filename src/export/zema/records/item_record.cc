@@ -16,8 +16,9 @@ std::string ItemRecord(const Item& item) {
   record.Long(oldest.quantity).Long(item.on_hand());
   record.Real(Dollars(newest.cost) + Dollars(middle.cost) + Dollars(oldest.cost));
   record.Long(item.on_order).Long(item.on_backorder);
-  for (const Sales& sales : {item.period, item.year})
+  for (const Sales& sales : {item.period, item.year}) {
     record.Amount(sales.amount).Amount(sales.cost);
+  }
   record.Long(item.reorder_quantity);
 
   Quantity central = item.on_hand();
