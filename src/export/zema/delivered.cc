@@ -10,12 +10,15 @@
 namespace quillon::zema {
 namespace {
 
+// Not Esc, which a terminal cannot tell from the start of a function key when typing follows it.
+constexpr Key kControlU = CharacterKey(21);
+
 constexpr std::pair<Command, Key> kKeys[] = {
     {Command::kAccept, Key::kEnter},     {Command::kDown, Key::kDown},
     {Command::kTab, Key::kTab},          {Command::kBack, Key::kUp},
     {Command::kAbandon, Key::kF1},       {Command::kLeft, Key::kLeft},
     {Command::kRight, Key::kRight},      {Command::kRubOut, Key::kBackspace},
-    {Command::kEraseRest, Key::kDelete}, {Command::kClear, Key::kEscape},
+    {Command::kEraseRest, Key::kDelete}, {Command::kClear, kControlU},
 };
 
 // An attribute is 16 times the background, plus the foreground.
@@ -48,7 +51,7 @@ std::vector<FormText> Texts() {
       {6, 57, kHeading, "Keys"},
       {7, 57, kNormal, "Enter  Accept"},
       {8, 57, kNormal, "Up     Go back"},
-      {9, 57, kNormal, "Esc    Clear the field"},
+      {9, 57, kNormal, "Ctrl-U Clear the field"},
       {10, 57, kNormal, "Del    Erase the rest"},
       {12, 57, kNormal, "A password is not"},
       {13, 57, kNormal, "shown. Without one,"},

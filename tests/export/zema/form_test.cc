@@ -84,7 +84,7 @@ TEST_F(ZemaForm, EditingKeys) {
   EXPECT_EQ(terminal().beeps(), 1);
   Type(Key::kRight, Key::kDelete, Key::kRight, Keys(" efghij"));
   EXPECT_EQ(Row(1), "  XC EFG");
-  Type(Key::kEscape, "q ");
+  Type(CharacterKey(21), "q ");
   EXPECT_EQ(Row(1), "  Q");
   EXPECT_EQ(value, "Q");
   EXPECT_EQ(exit, Command::kAccept);

@@ -13,7 +13,7 @@ namespace {
 using editions::Edition;
 
 constexpr Key kUp = Key::kUp;
-constexpr Key kClear = Key::kEscape;
+constexpr Key kClear = CharacterKey(21);
 
 constexpr char kInvalid[] = "You have made an invalid selection. Please try again";
 constexpr char kExists[] = "The selection made is an existing 'ZEMA' name you have built";
@@ -67,7 +67,7 @@ TEST_F(Reformatter, BuildsAllFiveModulesOnItsDefaults) {
  Source Data Drive-------> C                            Keys
  Company Code------------> ACME01                       Enter  Accept
                                                         Up     Go back
-                                                        Esc    Clear the field
+                                                        Ctrl-U Clear the field
  Module           Edition  Build? (Y/N)   Password      Del    Erase the rest
  General Ledger     GA     Y
  Customers          AR     Y                            A password is not
