@@ -51,6 +51,10 @@ JournalLine Journal::ReadLine(int record) const {
   return line;
 }
 
+JournalEntry Journal::ReadHeaderOfLine(int record) const {
+  return UnpackJournalHeader(*records_, RequireLine(record));
+}
+
 void Journal::WriteJournalEntry(const JournalEntry& entry, JournalRoom room) {
   const std::vector<std::string> records = PackJournalEntry(entry);
   RequireRoom(static_cast<int>(records.size()), room);
@@ -100,12 +104,13 @@ std::vector<int> Journal::FindHeaders() const {
   return headers;
 }
 
-void Journal::RequireLine(int record) const {
+int Journal::RequireLine(int record) const {
   const auto next = std::ranges::lower_bound(*headers_, record);
   if (next == headers_->begin() || record > next[-1] + ReadEntrySize(*records_, next[-1]).lines) {
     throw DamagedFile(records_->name(),
                       "record " + std::to_string(record) + " is no line of an entry");
   }
+  return next[-1];
 }
 
 void Journal::CheckLinks(const JournalLine& line) const {

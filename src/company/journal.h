@@ -67,6 +67,9 @@ class Journal {
   JournalEntry ReadJournalTransaction(int header_record) const;
   JournalLine ReadLine(int record) const;
 
+  // The entry that a line belongs to, without its lines.
+  JournalEntry ReadHeaderOfLine(int record) const;
+
   // Appends the entry, counts it and marks the company unposted. Refuses with "Journal Full -
   // Post and Process End-of-Period" if there is no room for it.
   void WriteJournalEntry(const JournalEntry& entry, JournalRoom room = JournalRoom::kOrdinary);
@@ -82,7 +85,9 @@ class Journal {
 
   void RequireRoom(int records, JournalRoom room) const;
   std::vector<int> FindHeaders() const;
-  void RequireLine(int record) const;
+
+  // Returns the header of the line's entry.
+  int RequireLine(int record) const;
   void CheckLinks(const JournalLine& line) const;
 
   KeptFile<Status>& status_;

@@ -61,7 +61,7 @@ EntrySize ReadEntrySize(const RecordFile& file, int header_record) {
   return size;
 }
 
-JournalEntry UnpackJournalEntry(const RecordFile& file, int header_record) {
+JournalEntry UnpackJournalHeader(const RecordFile& file, int header_record) {
   const EntrySize size = ReadEntrySize(file, header_record);
   FieldReader header = file.Read(header_record);
   JournalEntry entry{.code = JournalCode{header.Byte()},
@@ -69,13 +69,19 @@ JournalEntry UnpackJournalEntry(const RecordFile& file, int header_record) {
                      .reference = header.Text(kReferenceLength),
                      .header_record = header_record,
                      .next_record = header_record + size.records()};
+  const int texts = entry.RecordOfLine(size.lines);
+  entry.first_text = UnpackText(file, texts, size.first_text);
+  entry.description = UnpackText(file, texts + size.first_text, size.description);
+  return entry;
+}
+
+JournalEntry UnpackJournalEntry(const RecordFile& file, int header_record) {
+  JournalEntry entry = UnpackJournalHeader(file, header_record);
+  const EntrySize size = ReadEntrySize(file, header_record);
   entry.lines.reserve(size.lines);
   for (int line = 0; line < size.lines; ++line) {
     entry.lines.push_back(UnpackJournalLine(file.Read(entry.RecordOfLine(line))));
   }
-  const int texts = entry.RecordOfLine(size.lines);
-  entry.first_text = UnpackText(file, texts, size.first_text);
-  entry.description = UnpackText(file, texts + size.first_text, size.description);
   return entry;
 }
 

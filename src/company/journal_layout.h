@@ -23,6 +23,8 @@ struct EntrySize {
 // A record that can be no header is thrown as damage.
 EntrySize ReadEntrySize(const RecordFile& file, int header_record);
 
+// The header and the texts, without the lines.
+JournalEntry UnpackJournalHeader(const RecordFile& file, int header_record);
 JournalEntry UnpackJournalEntry(const RecordFile& file, int header_record);
 JournalLine UnpackJournalLine(FieldReader fields);
 

@@ -164,8 +164,8 @@ void Console::ShowPrintControlPrompt(KeyMode mode) {
   RestoreColour();
 }
 
-void Console::ShowStatus(int done, int total) {
-  WriteAt(kStatusRow, 2, " Status " + NumberText(done) + " :" + NumberText(total) + " ");
+void Console::ShowStatus(int done, int total, const std::string& label) {
+  WriteAt(kStatusRow, 2, " " + label + " " + NumberText(done) + " :" + NumberText(total) + " ");
   terminal_.Refresh();
 }
 

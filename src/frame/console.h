@@ -83,7 +83,7 @@ class Console {
   void Beep() { terminal_.Beep(); }
 
   // The progress of a long job, on row 20.
-  void ShowStatus(int done, int total);
+  void ShowStatus(int done, int total, const std::string& label = "Status");
 
   // Keys. A key's code is its character's, or for a function key the one that the key mode gives
   // it; 0 for a key that has none.

@@ -89,10 +89,6 @@ class SessionArea {
   int low_balance_count() const { return bytes_.PeekWord(kLowBalanceCount); }
   void set_low_balance_count(int count) { bytes_.PokeWord(kLowBalanceCount, count); }
 
-  // Scratch of the posting phases; 0 when a phase has ended normally.
-  int posting_mode() const { return bytes_.Byte(kPostingMode); }
-  void set_posting_mode(int mode) { bytes_.SetByte(kPostingMode, mode); }
-
  private:
   static constexpr int kCodeLength = 6;
   static constexpr int kDateLength = 8;
@@ -137,7 +133,6 @@ class SessionArea {
     kPassword = 247,
     kItemIndexCapacity = 261,
     kLowBalanceCount = 264,
-    kPostingMode = 266,
   };
 
   void SetUpTo(int offset, std::string_view text, int room) {

@@ -12,6 +12,10 @@
 #include "maintenance/edit_accounts/edit_accounts.h"
 #include "maintenance/recover_space/recover_space.h"
 #include "posting/transfer/transfer.h"
+#include "posting/cost_of_sales/cost_of_sales.h"
+#include "posting/general_ledger/general_ledger.h"
+#include "posting/period_close/period_close.h"
+#include "posting/sort_phase/sort_phase.h"
 #include "reports/analysis/analysis.h"
 #include "reports/documents/documents.h"
 #include "reports/financial/financial.h"
@@ -42,6 +46,10 @@ constexpr Program kPrograms[] = {
     {"K99CVN", corvane::Run},
     {"K03SLI", invoices::Run},
     {"K03ADJ", adjustments::Run},
+    {"K03CST", cost_of_sales::Run},
+    {"K03ORD", sort_phase::Run},
+    {"K03GLP", general_ledger::Run},
+    {"K03CLS", period_close::Run},
     {"K03ILS", listings::Run},
     {"K03ANA", analysis::Run},
     {"K03FIN", financial::Run},

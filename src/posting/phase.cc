@@ -1,0 +1,30 @@
+#include "posting/phase.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kDateRow = 2;
+constexpr int kLowestAccount = 999;
+
+}  // namespace
+
+void ShowPhaseHeading(Frame& frame, std::string_view subtitle) {
+  frame.ShowHeading(subtitle);
+  Console& console = frame.console();
+  console.HighlightColour();
+  console.WriteAt(kDateRow, console.half_width() - 12,
+                  "'As-Of' Date: " + frame.session().as_of_text());
+  console.NormalColour();
+}
+
+bool IsPostedTo(const LedgerRecord& record) {
+  return !record.is_heading() && record.number() >= kLowestAccount;
+}
+
+void RequirePostable(const Ledger& ledger, int account) {
+  if (account >= kLowestAccount && ledger.Contains(LedgerGroup::kAccounts, account)) return;
+  throw Error(ErrorNumber::kBadData,
+              "Account " + std::to_string(account) + " has an amount but is not in the ledger");
+}
+
+}  // namespace quillon
