@@ -97,18 +97,12 @@ EditionConfig ReadPayablesConfig(TextReader file) {
 
 EditionConfig ReadEditionConfig(Drives& drives, const CompanyId& id) {
   switch (EditionOf(id)) {
-    case Edition::kGeneralAccounting:
-      return ReadLedgerConfigGA({drives, id.ConfigFile()});
-    case Edition::kReceivables:
-      return ReadReceivablesConfig({drives, id.ConfigFile()});
-    case Edition::kJobCost:
-      return ReadJobConfig({drives, id.ConfigFile()});
-    case Edition::kPayroll:
-      return ReadPayrollConfig({drives, id.ConfigFile()});
-    case Edition::kPayables:
-      return ReadPayablesConfig({drives, id.ConfigFile()});
-    case Edition::kInventory:
-      break;
+    case Edition::kGeneralAccounting: return ReadLedgerConfigGA({drives, id.ConfigFile()});
+    case Edition::kReceivables: return ReadReceivablesConfig({drives, id.ConfigFile()});
+    case Edition::kJobCost: return ReadJobConfig({drives, id.ConfigFile()});
+    case Edition::kPayroll: return ReadPayrollConfig({drives, id.ConfigFile()});
+    case Edition::kPayables: return ReadPayablesConfig({drives, id.ConfigFile()});
+    case Edition::kInventory: break;
   }
   return ReadInventoryConfig(drives, id);
 }

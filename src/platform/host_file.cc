@@ -24,23 +24,18 @@ std::optional<struct stat> RegularFileStatus(const fs::path& path, const std::st
 
 Error HostError(int host_error, const std::string& subject) {
   switch (host_error) {
-    case ENOENT:
-      return StorageError(ErrorNumber::kFileNotFound, subject);
-    case EEXIST:
-      return StorageError(ErrorNumber::kFileExists, subject);
+    case ENOENT: return StorageError(ErrorNumber::kFileNotFound, subject);
+    case EEXIST: return StorageError(ErrorNumber::kFileExists, subject);
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-      return StorageError(ErrorNumber::kDiskFull, subject);
+    case EFBIG: return StorageError(ErrorNumber::kDiskFull, subject);
     case EACCES:
     case EPERM:
-    case EROFS:
-      return StorageError(ErrorNumber::kWriteProtected, subject);
+    case EROFS: return StorageError(ErrorNumber::kWriteProtected, subject);
     case ENODEV:
     case ENOMEDIUM:
     case ENXIO:
-    case ESTALE:
-      return StorageError(ErrorNumber::kNotReady, subject);
+    case ESTALE: return StorageError(ErrorNumber::kNotReady, subject);
     default:
       return Error(ErrorNumber::kDeviceError,
                    subject + " cannot be used: " + std::generic_category().message(host_error));
