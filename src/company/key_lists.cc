@@ -137,8 +137,9 @@ void KeyLists::Insert(RecordFile& file, KeyList list, int record) {
 void KeyLists::Remove(RecordFile& file, KeyList list, int record) {
   std::vector<int>& all = members(list);
   const std::span<const int> equals = Members(file, list, ReadItemKey(file, record, list));
-  const int position =
-      static_cast<int>(std::to_address(std::ranges::find(equals, record)) - all.data());
+  const auto found = std::ranges::find(equals, record);
+  if (found == equals.end()) return;  // not linked under the key that its record holds
+  const int position = static_cast<int>(std::to_address(found) - all.data());
   all.erase(all.begin() + position);
   Join(file, list, position);
 }

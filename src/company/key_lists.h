@@ -27,7 +27,7 @@ class KeyLists {
   std::span<const int> Members(const RecordFile& file, KeyList list, std::string_view prefix) const;
 
   // The record must hold the key under which it is to be linked, or was linked. A new member goes
-  // behind those of equal key.
+  // behind those of equal key. A record that is not among the members of its key is left alone.
   void Insert(RecordFile& file, KeyList list, int record);
   void Remove(RecordFile& file, KeyList list, int record);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "books.h"
+#include "company/item_layout.h"
 
 namespace quillon {
 namespace {
@@ -95,6 +96,20 @@ TEST_F(ItemFiles, HoldAtMost7999) {
   });
   EXPECT_EQ(RefusalOf(Adding({.number = 8000})), "Item Limit Exceeded");
   EXPECT_EQ(Open().items().NumbersInKeyOrder(KeyList::kVendor, "0").size(), 7999U);
+}
+
+TEST(KeyLists, RecordThatIsNoMemberIsLeftAlone) {
+  RecordFile file = RecordFile::Empty(FilePath('C', "I-ACME01.INV"), kItemRecordLength);
+  KeyLists lists;
+  for (const int number : {1, 2, 3}) {
+    const int record = 2 * number - 1;
+    PackItemRecord(file, record, {.number = number, .description = std::string(1, '@' + number)});
+    for (const KeyList list : kKeyLists) lists.Insert(file, list, record);
+  }
+  lists.Remove(file, KeyList::kDescription, 3);
+  lists.Remove(file, KeyList::kDescription, 3);
+  EXPECT_THAT(lists.Members(file, KeyList::kDescription, ""), ElementsAre(1, 5));
+  EXPECT_EQ(ReadItemLink(file, 1, KeyList::kDescription, Link::kNext), 5);
 }
 
 // Each list as a plain sequence, to which a member is appended before a stable sort.
