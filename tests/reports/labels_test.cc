@@ -37,6 +37,7 @@ class Labels : public PrintedReportTest {
 TEST(LabelCode, LeavesOutTheDigitsThatItIsTooShortFor) {
   EXPECT_EQ(documents::EncodeLabelDigits("1234567890", "BLACKHORSE"), "BLACKHORSE");
   EXPECT_EQ(documents::EncodeLabelDigits("30421", "ABC"), "CBA");
+  EXPECT_EQ(documents::EncodeLabelDigits("1-2 ", "BLACKHORSE"), "BELE");
 }
 
 TEST_F(Labels, ForAllItemsWithOrWithoutStock) {

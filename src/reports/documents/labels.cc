@@ -31,8 +31,12 @@ void PrintItemLabels(Frame& frame, Report& report, const Item& item, const Label
 }  // namespace
 
 std::string EncodeLabelDigits(std::string_view digits, std::string_view code) {
+  constexpr int kLetterOfZero = 9;
   std::string letters;
-  for (const char digit : digits) letters += Slice(code, digit == '0' ? 9 : digit - '1', 1);
+  for (const char digit : digits) {
+    const bool counts = IsDigit(digit) && digit != '0';
+    letters += Slice(code, counts ? digit - '1' : kLetterOfZero, 1);
+  }
   return letters;
 }
 

@@ -18,7 +18,8 @@ struct LabelRequest {
   std::optional<Cents> cost;  // the item's average cost unless given
 };
 
-// The letters of `code` stand for 1 to 9, then 0. A digit that it is too short for is left out.
+// The letters of `code` stand for 1 to 9, then 0; any other character counts as 0. A digit that it
+// is too short for is left out.
 std::string EncodeLabelDigits(std::string_view digits, std::string_view code);
 
 // Six lines to a label. An item that is no longer on file gets none.
