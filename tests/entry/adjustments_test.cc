@@ -211,5 +211,17 @@ TEST_F(GeneralJournal, NumberAndDateAreReachedByBackingOut) {
   EXPECT_EQ(Books().status().last_entry_number, 99'999);
 }
 
+TEST_F(GeneralJournal, FullDiskLeavesTheBooksAsTheyWere) {
+  Given(Acme());
+  const auto before = DataFiles();
+  Run("14");
+  Type("1010", "1", "3010", "-1", "", "");
+  storage.SetFreeBytes('C', 20);
+  Type("Y");
+  Dismiss("Disk Capacity Exceeded");
+  EXPECT_TRUE(HasEnded());
+  EXPECT_EQ(DataFiles(), before);
+}
+
 }  // namespace
 }  // namespace quillon

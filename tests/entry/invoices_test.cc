@@ -378,6 +378,20 @@ TEST_F(Invoices, FullDiskLeavesTheBooksAsTheyWere) {
   Type("Y");
   Dismiss("Disk Capacity Exceeded");
   EXPECT_EQ(DataFiles(), before);
+
+  // Erasing the daily invoices of another day.
+  storage.SetFreeBytes('C', std::nullopt);
+  Given(Shop().With([](Company& company) {
+    company.mutable_daily_invoices().AppendDailyInvoice(
+        {.date = Date(12, 24, 26), .lines = {{7, 1, 1}}});
+  }));
+  before = DataFiles();
+  Run("13");
+  storage.SetFreeBytes('C', 0);
+  Type("go");
+  Dismiss("Disk Capacity Exceeded");
+  EXPECT_TRUE(HasEnded());
+  EXPECT_EQ(DataFiles(), before);
 }
 
 }  // namespace
