@@ -339,6 +339,27 @@ TEST_F(Invoices, DailyInvoicesOfAnotherDateNeedADecision) {
   EXPECT_EQ(Books().status().daily_invoices, 0);
 }
 
+TEST_F(Invoices, FiftyLinesFillAnInvoice) {
+  CompanyBuilder shop = Shop();
+  for (int number = 100; number < 151; ++number) {
+    shop.WithItem(number, {.on_hand = 1, .cost = 40, .price = 100, .taxable = false});
+  }
+  Begin(shop, "cash");
+  for (int number = 100; number < 150; ++number) Sell(number, 1);
+  Type("150");
+  Dismiss("50 Items Per Invoice Maximum");
+  Type(kF1, "N");
+  Dismiss("50 Items Per Invoice Maximum");
+  EXPECT_THAT(Row(9), Shows("50  Entries This Invoice"));
+  Type("", "", "Y", "N");
+
+  EXPECT_THAT(Books().journal().Entries().at(0).lines,
+              ElementsAre(JournalLine{kSales, 0, Cents{-5000}}));
+  EXPECT_EQ(Books().monthly().cost_of_sales[0], Cents{50 * 40});
+  EXPECT_EQ(Stock(149).on_hand(), 0);
+  EXPECT_EQ(Stock(150).on_hand(), 1);
+}
+
 TEST_F(Invoices, FlushAtTheFirstItemEndsTheQueue) {
   Given(Shop());
   Run("13", "14");

@@ -130,6 +130,8 @@ class InvoiceRegister {
 }  // namespace
 
 Successor Run(Frame& frame) {
+  // Made at the start, so that saving an invoice is not followed by a want of room to print it.
+  frame.block().AllocateAreaIfMissing(Area::kWork, kDocumentAreaSize);
   InitEntryProgram(frame, kTitle);
   frame.company().account_list();
   frame.company().backorders().entries();
