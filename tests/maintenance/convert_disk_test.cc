@@ -89,6 +89,8 @@ TEST_P(ConvertDiskOfSize, KeepsEveryField) {
   ASSERT_EQ(books.items().count(), GetParam());
   for (int nth = 1; nth <= GetParam(); ++nth) ASSERT_EQ(books.items().Find(nth + 2), NthItem(nth));
   EXPECT_EQ(books.status().last_invoice_number, 77);
+  EXPECT_TRUE(books.status().has_single_item_index());
+  EXPECT_FALSE(storage.Has("C:I-ACME01.I1"));
   EXPECT_EQ(books.config().installation, "MM/DD/YY");
   EXPECT_THAT(drives().Find('A', "*.I*"), IsEmpty());
   EXPECT_FALSE(storage.Has("A:I-ACME01.S"));

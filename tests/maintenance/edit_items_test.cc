@@ -62,6 +62,15 @@ TEST_F(EditItems, ChangeKeepsTheStockAndLinksTheItemAnew) {
   EXPECT_EQ(DataFiles(), before);
 }
 
+TEST_F(EditItems, ChangingNoKeyLeavesTheKeyListsAlone) {
+  Given(Acme().WithItem(7, {.description = "Anvil"}).WithItem(8, {.description = "Bolt"}));
+  const std::string keys = storage.Get("C:I-ACME01.FKY");
+  Run("72");
+  Type("6", "2", "7", "", "", "", "", "", "", "", "PK", "", "", "");
+  EXPECT_EQ(Books().items().Require(7).unit, "PK");
+  EXPECT_EQ(storage.Get("C:I-ACME01.FKY"), keys);
+}
+
 TEST_F(EditItems, OnlyAnUnusedItemIsDeleted) {
   Given(Acme()
             .WithCustomer(12)

@@ -1,3 +1,4 @@
+#include "encoding/text.h"
 #include "maintenance/edit_accounts/account_rules.h"
 #include "support/program_test.h"
 
@@ -61,6 +62,16 @@ TEST_F(EditLedger, AddedAccountIsSavedAtOnce) {
   terminal().HangUp();
   EXPECT_EQ(Books().ledger().Find(kAccounts, 8200),
             (LedgerRecord{.class_or_address = 4, .key = 16400, .name = "Interest"}));
+}
+
+TEST_F(EditLedger, SuggestsTheNumberAfterTheLastCustomer) {
+  for (const auto& [last, suggested] : {std::pair{0, "1"}, {12, "13"}, {9999, ""}}) {
+    Given(last == 0 ? Acme() : Acme().WithCustomer(last));
+    Run("72");
+    Type("3", "3");
+    EXPECT_EQ(Row(6), TrimTrailingBlanks(std::string(28, ' ') + "Number:  " + suggested)) << last;
+    Type(kF1, kF1, kF1);
+  }
 }
 
 TEST_F(EditLedger, HeadingsGoByTheirOwnNumbers) {
