@@ -97,6 +97,27 @@ TEST_F(ChangeCode, RenamesEveryFile) {
   EXPECT_FALSE(storage.Has("C:I-BEST02.LOK"));
 }
 
+TEST_F(ChangeCode, FailureRenamesEveryFileOrNone) {
+  const auto files_of = [&](const std::string& code) {
+    SimulatedStorage::Files files = DataFiles();
+    std::erase_if(files, [&](const auto& file) { return !file.first.starts_with("I-" + code); });
+    return files;
+  };
+  for (int nth = 1; nth == 1 || storage.fault_struck(); ++nth) {
+    for (const auto& [name, bytes] : files_of("BEST02")) storage.Erase("C:" + name);
+    session().set_company_code("ACME01");
+    Given(Acme().WithItem(7));
+    const auto before = files_of("ACME01");
+    Run("74");
+    storage.FailAt(nth);
+    Type("GO", "BEST02", "Y");
+    terminal().HangUp();
+    const bool renamed = files_of("ACME01").empty();
+    ASSERT_EQ(files_of(renamed ? "BEST02" : "ACME01").size(), before.size()) << nth;
+    ASSERT_EQ(session().company_code(), renamed ? "BEST02" : "ACME01") << nth;
+  }
+}
+
 TEST_F(ChangeCode, StrayFileOfTheNewCodeRenamesNothing) {
   Given(Acme());
   storage.Put("C:I-BEST02.PO", "stray");
