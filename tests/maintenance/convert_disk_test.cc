@@ -96,6 +96,23 @@ TEST_P(ConvertDiskOfSize, KeepsEveryField) {
   EXPECT_FALSE(storage.Has("A:I-ACME01.S"));
 }
 
+TEST_F(ConvertDisk, FailureConvertsEveryItemOrNone) {
+  for (int nth = 1; nth == 1 || storage.fault_struck(); ++nth) {
+    GivenOldDisk(3);
+    const auto old_copy = storage.files('A');
+    const auto new_copy = DataFiles();
+    Run("99");
+    storage.FailAt(nth);
+    Type("");
+    terminal().HangUp();
+    if (DataFiles() == new_copy) {
+      ASSERT_EQ(storage.files('A'), old_copy) << nth;
+    } else {
+      ASSERT_EQ(ReadStatusFile(drives(), company_id()).item_count(), 3) << nth;
+    }
+  }
+}
+
 TEST_F(ConvertDisk, DataInDriveAGoesToTheProgramDrive) {
   GivenOldDisk(3);
   session().set_data_drive('A');
