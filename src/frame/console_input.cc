@@ -25,6 +25,7 @@ Field InCapitals(Field field) {
 }  // namespace
 
 void Console::SetFunctionKeys(KeyMode mode) {
+  if (traits_.knows_only_end_key) mode = KeyMode::kEndOnly;
   switch (mode) {
     case KeyMode::kEndOrFlush: function_keys_ = {1, 2}; break;
     case KeyMode::kNone: function_keys_ = {}; break;

@@ -24,8 +24,8 @@ using enum Trap;
 constexpr Traits kTraits[] = {
     {"K00BOOT", 100, kOff},
     {"K99MENU", 0, kOff},
-    {"K03QRN", 303},
-    {"K03QMN", 304},
+    {.name = "K03QRN", .number = 303, .knows_only_end_key = true},
+    {.name = "K03QMN", .number = 304, .knows_only_end_key = true},
     {"K03PRQ", 311, kNamesFullDisk, kFlushOnTwo, kLineKeys, {kBelowHundredMillion, 17}, true},
     {"K03DOC", 311.1F, kTerminalError, kFlushOnTwo, kReportKeys, {kBelowHundredMillion, 15}},
     {"K03RCV", 312, kNamesFullDisk, kFlushOnTwo, kLineKeys, {kBillion, 15}},

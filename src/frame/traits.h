@@ -44,6 +44,7 @@ struct Traits {
   AmountFormat amounts = {};
   bool digits_blank_the_default = false;  // as the other kinds of field do at the first key
   SpeedKeys speed_keys = SpeedKeys::kLimited;
+  bool knows_only_end_key = false;  // F1 alone works, whatever the key mode
 };
 
 std::span<const Traits> AllTraits();

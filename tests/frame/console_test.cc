@@ -68,6 +68,25 @@ TEST_F(Fields, SayHowTheyWereLeft) {
   }
 }
 
+TEST_F(Fields, MenusKnowOnlyTheEndKey) {
+  const std::tuple<std::string_view, std::vector<Input>, Exit, int> kCases[] = {
+      {"K03DOC", {kF2}, Exit::kFlush, 0},
+      {"K03QMN", {kF2, kF1}, Exit::kEnd, 1},
+  };
+  for (const auto& [program, inputs, exit, beeps] : kCases) {
+    Ask(
+        [](Console& console) {
+          console.SetFunctionKeys(KeyMode::kEndOrFlush);
+          return console.EnterText(kBox);
+        },
+        program);
+    const int beeps_before = terminal().beeps();
+    TypeAll(inputs);
+    EXPECT_EQ(field_.exit, exit) << program;
+    EXPECT_EQ(terminal().beeps() - beeps_before, beeps) << program;
+  }
+}
+
 TEST_F(Fields, DigitsOverwriteTheDefaultUnlessTheProgramBlanksIt) {
   for (const auto& [program, shown] : {std::pair("K03SLI", "9234"), std::pair("K03MNT", "9")}) {
     Ask([](Console& console) { return console.EnterDigitsWithDefault(kBox, "1234"); }, program);
