@@ -64,7 +64,7 @@ DosResult DosFile::DosCreate(const FilePath& path) {
 }
 
 DosResult DosFile::DosCreateNew(const FilePath& path) {
-  return Attempt([&] { return drives_.Exists(path) ? DosResult::kFileExists : DosCreate(path); });
+  return Attempt([&] { return drives_.CreateNew(path) ? DosOpen(path) : DosResult::kFileExists; });
 }
 
 DosResult DosFile::DosOpenMode(const FilePath& path, Access access) {

@@ -142,6 +142,13 @@ void Drives::ReleaseLock(const FilePath& path) {
   }
 }
 
+bool Drives::CreateNew(const FilePath& path) {
+  if (Exists(path)) return false;
+  RefuseLogName(path);
+  const DiskLocks locks = LockSettled(storage_, {path.drive()});
+  return storage_.CreateLockFile(path) != nullptr;
+}
+
 std::optional<std::string> Drives::Contents(const FilePath& path) {
   if (!unsaved_ || !unsaved_->contains(path)) return storage_.Read(path);
   std::string bytes = storage_.Read(path).value_or("");

@@ -67,6 +67,10 @@ class Drives {
   // Deletes the lock file if it is the one that this session created. Never throws.
   void ReleaseLock(const FilePath& path);
 
+  // Creates an empty file that stays; false if the name is taken. Of two sessions that try, only
+  // one succeeds.
+  bool CreateNew(const FilePath& path);
+
  private:
   friend class Save;
 

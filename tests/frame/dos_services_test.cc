@@ -20,6 +20,8 @@ TEST_F(DosServices, FileIsWrittenAndReadThroughOneHandle) {
   EXPECT_EQ(file.DosCreateNew(path_), DosResult::kOk);
   EXPECT_EQ(file.DosWrite("abcdef"), 6U);
   EXPECT_EQ(file.DosCreateNew(path_), DosResult::kFileExists);
+  Drives other_session(storage_);
+  EXPECT_EQ(DosFile(other_session).DosCreateNew(path_), DosResult::kFileExists);
   EXPECT_EQ(file.DosSeek(4), DosResult::kOk);
   EXPECT_EQ(file.DosRead(5), "ef");
 
@@ -32,6 +34,7 @@ TEST_F(DosServices, FileIsWrittenAndReadThroughOneHandle) {
 
   storage_.SetWriteProtected('C', true);
   EXPECT_EQ(DosDelete(drives_, path_), DosResult::kAccessDenied);
+  EXPECT_EQ(file.DosCreateNew(FilePath('C', "B.DAT")), DosResult::kAccessDenied);
 }
 
 TEST_F(DosServices, FindFileGivesDatesAndDiskFreeClusters) {
