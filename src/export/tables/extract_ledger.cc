@@ -1,9 +1,11 @@
 // What the general-accounting edition and this one keep in their ledger files.
 #include <algorithm>
 
+#include "company/addresses.h"
 #include "editions/edition.h"
 #include "editions/general_accounting.h"
 #include "editions/inventory.h"
+#include "encoding/text.h"
 #include "export/account_groups.h"
 #include "export/tables/extractors.h"
 
@@ -29,10 +31,16 @@ Cells AccountCells(const LedgerRecord& account) {
   return cells;
 }
 
+// The address lines go out as the address file holds them, with their trailing blanks.
 Cells AddressCells(const std::string& noun, const editions::AddressedName& name) {
+  const auto line = [&](int index) {
+    return Text(FitLeft(name.address[index], Addresses::kLineLength));
+  };
   return {
-      {noun + " Name", Text(name.name)},      {"Address L1", Text(name.address[0])},
-      {"Address L2", Text(name.address[1])},  {"Address L3", Text(name.address[2])},
+      {noun + " Name", Text(name.name)},
+      {"Address L1", line(0)},
+      {"Address L2", line(1)},
+      {"Address L3", line(2)},
       {noun + " Number", Whole(name.number)},
   };
 }

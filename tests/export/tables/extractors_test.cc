@@ -1,5 +1,6 @@
 #include "export/tables/extractors.h"
 
+#include "encoding/text.h"
 #include "encoding/text_file.h"
 #include "export/tables/forms.h"
 #include "support/edition_builder.h"
@@ -111,9 +112,12 @@ TEST_F(Extractors, NamesOfInventoryControl) {
       Acme().WithCustomer(12, "Ann", Address{"1 Elm", "Suite 2", "Waco, TX"}).WithVendor(7, "Bo");
   EXPECT_THAT(Export(ExportCustomerNames, company),
               ElementsAre("Customer Name,Address L1,Address L2,Address L3,Customer Number",
-                          "Ann,1 Elm,Suite 2,Waco  TX,12"));
+                          "Ann,1 Elm" + Blanks(25) + ",Suite 2" + Blanks(23) + ",Waco  TX" +
+                              Blanks(22) + ",12"));
+  const std::string none = "," + Blanks(30);
   EXPECT_THAT(Export(ExportVendorNames, company),
-              ElementsAre("Vendor Name,Address L1,Address L2,Address L3,Vendor Number", "Bo,,,,7"));
+              ElementsAre("Vendor Name,Address L1,Address L2,Address L3,Vendor Number",
+                          "Bo" + none + none + none + ",7"));
 }
 
 TEST_F(Extractors, EmployeesOfGeneralAccounting) {

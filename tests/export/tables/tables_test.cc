@@ -12,6 +12,9 @@ namespace {
 
 using enum editions::Edition;
 
+// The three address lines of a customer or vendor of this edition's ledger that has none.
+std::string NoAddress() { return "," + Blanks(30) + "," + Blanks(30) + "," + Blanks(30); }
+
 class ExportTables : public ProgramTest {
  protected:
   void StartFor(ExportKind kind, const std::string& until = "K99MENU") {
@@ -55,7 +58,8 @@ TEST_F(ExportTables, BuildsADifFile) {
        Split(R"(TABLE|0,1|I/C-Customer Ledger|TUPLES|0,1|""|VECTORS|0,5|""|)"
              R"(LABEL|1,0|"Customer Name"|LABEL|2,0|"Address L1"|LABEL|3,0|"Address L2"|)"
              R"(LABEL|4,0|"Address L3"|LABEL|5,0|"Customer Number"|DATA|0,0|""|)"
-             "-1,0|BOT|1,0|Ann, Inc|1,0||1,0||1,0||0,12|V|-1,0|EOD",
+             "-1,0|BOT|1,0|Ann, Inc|1,0|" +
+                 Blanks(30) + "|1,0|" + Blanks(30) + "|1,0|" + Blanks(30) + "|0,12|V|-1,0|EOD",
              '|')) {
     expected += line + "\r\n";
   }
@@ -146,7 +150,7 @@ TEST_F(ExportTables, EachEditionAsksForItsOwnPassword) {
   Type("", Keys("secret"));
   EXPECT_EQ(Row(18), "                     Enter password");
   Type("");
-  EXPECT_EQ(storage.Get("C:I-ACME01.PCL"), "Customer 12,,,,12\r\n\x1A");
+  EXPECT_EQ(storage.Get("C:I-ACME01.PCL"), "Customer 12" + NoAddress() + ",12\r\n\x1A");
 
   Type("3");
   Dismiss("Unable To Read C:APACME01.CNF");
@@ -183,7 +187,7 @@ TEST_F(ExportTables, ReplacesAFileOnlyOnGo) {
   Type("no", "", kBack);
   EXPECT_EQ(storage.Get("C:I-ACME01.PCL"), "old");
   Type("", "", "go");
-  EXPECT_EQ(storage.Get("C:I-ACME01.PCL"), "Ann  Inc,,,,12\r\n\x1A");
+  EXPECT_EQ(storage.Get("C:I-ACME01.PCL"), "Ann  Inc" + NoAddress() + ",12\r\n\x1A");
 }
 
 TEST_F(ExportTables, ProvesTheTargetDiskette) {
@@ -267,7 +271,8 @@ TEST_F(ExportTables, HandsOverToPartTwoAndTakesUpAgain) {
   EXPECT_EQ(storage.Get("C:I-ACME01.CVN"),
             "A:I-ACME01.FCL,C,ACME01,A, 1,CVN1,F,R\r\n"
             "Customer Name,Address L1,Address L2,Address L3,Customer Number\r\n"
-            "Ann  Inc,,,,12\r\n\x1A");
+            "Ann  Inc" +
+                NoAddress() + ",12\r\n\x1A");
   EXPECT_TRUE(storage.Has("C:I-ACME01.LOK"));
 
   StartFor(ExportKind::kCorvaneFinished);
