@@ -131,6 +131,25 @@ TEST_F(Reformatter, LedgerSuppliesWhatNoOtherEditionHoldsUnderOnePassword) {
   EXPECT_FALSE(storage.Has("C:GLLEDGER.DAT") || storage.Has("C:INVENTRY.DAT"));
 }
 
+TEST_F(Reformatter, EachSupplyingEditionAsksForItsOwnPassword) {
+  Holds(EditionBuilder(Edition::kGeneralAccounting)
+            .WithPassword("LEDGER")
+            .WithRecord(LedgerGroup::kVendors, {.key = 2, .name = "Mill"}));
+  Holds(EditionBuilder(Edition::kReceivables)
+            .WithPassword("SALES")
+            .WithCustomer({.number = 1, .name = "Baker"}));
+  Begin();
+  Type("", "ACME01");
+  EXPECT_EQ(Row(11).substr(0, 22), " Customers          AR");
+  EXPECT_EQ(Row(12).substr(0, 22), " Vendors            GA");
+  Type("", "LEDGER", "", "LEDGER");
+  EXPECT_EQ(Message(), "Password is not correct. Please try again");
+  Type(kClear, "SALES");
+  EXPECT_EQ(CursorRow(), 13);
+  Type("", "", "N");
+  EXPECT_EQ(CursorRow(), 17);
+}
+
 TEST_F(Reformatter, NoPathLeadsAroundAPassword) {
   Acme().WithPassword("SECRET").Build(drives(), {'C', "LOCKED"});
   FormSettings settings = DeliveredSettings();
