@@ -102,12 +102,15 @@ void WaitUntilStill(TmuxSession& terminal) {
   }
 }
 
-TEST(FirstTenMinutes, TheReadmeKeysKeepTheBooks) {
+// Most terminals open with 24 rows, which leave out the top one.
+class FirstTenMinutes : public testing::TestWithParam<TmuxSession::Size> {};
+
+TEST_P(FirstTenMinutes, TheReadmeKeysKeepTheBooks) {
   const std::vector<Step> steps = StepsOfTheReadme();
   ASSERT_GE(steps.size(), 20u);
 
   const TemporaryFolder home;
-  TmuxSession terminal({"--home", home.path(), "--no-delay"});
+  TmuxSession terminal({"--home", home.path(), "--no-delay"}, GetParam());
   ASSERT_TRUE(terminal.WaitFor("Enter Command Number ==>"));
   for (std::size_t n = 0; n < steps.size(); ++n) {
     SCOPED_TRACE("step " + std::to_string(n + 1) + ": " + steps[n].keys);
@@ -128,6 +131,10 @@ TEST(FirstTenMinutes, TheReadmeKeysKeepTheBooks) {
   EXPECT_NE(report.find("     Total                                                    .00 \r\n"),
             std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Terminals, FirstTenMinutes,
+                         testing::Values(TmuxSession::Size{80, 25}, TmuxSession::Size{80, 24}),
+                         [](const auto& size) { return "Rows" + std::to_string(size.param.rows); });
 
 }  // namespace
 }  // namespace quillon
