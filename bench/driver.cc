@@ -172,6 +172,11 @@ int MeasureAll(const fs::path& folder) {
       Milliseconds(yardsticks.register_report.time), yardsticks.register_report.peak_kib / 1024.0,
       Milliseconds(yardsticks.balance_report.time), yardsticks.balance_report.peak_kib / 1024.0,
       kBareWriteSize, Milliseconds(yardsticks.bare_write));
+  std::printf(
+      "Each command on its own copy of the books, best of %d runs. Growth is the full company's\n"
+      "time over the tenth's (<= 12); MiB the process's peak, /reg its share of ledger register's"
+      " (< 0.5).\n\n",
+      kRuns);
   std::printf("%-9s %9s %9s %7s %7s %5s  %-40s\n", "command", "full ms", "tenth ms", "growth",
               "MiB", "/reg", "against its yardstick");
   for (const Command& command : Commands()) {
