@@ -26,6 +26,15 @@ Command ZemaInventory() {
   return {"zema", Books::kEntered, Yardstick::kRegister, std::move(script)};
 }
 
+// Every open order, each with the address, delivery date and copies that it offers.
+Command PurchaseOrders() {
+  Script script{.commands = {"27"},
+                .keys = KeysOf({""}),
+                .for_each_open_order = KeysOf({"Y", "", "", "", "", "", "Y", "N"}),
+                .closing_keys = KeysOf({"F1"})};
+  return {"27", Books::kPosted, Yardstick::kBalance, std::move(script)};
+}
+
 // A sale on account of ten items, each from a department of its own; the save is timed.
 Command TenLineInvoice() {
   std::vector<std::string> typed = {"1", "12", ""};
@@ -48,6 +57,8 @@ std::vector<Command> MakeCommands() {
        {"21", "22", "23", "24", "26", "25.99", "33", "32.99", "34.99", "73.99"}) {
     commands.push_back(Queued(report, kPosted, kBalance));
   }
+  commands.push_back(PurchaseOrders());
+  commands.push_back(Queued("28", kPosted, kBalance, {"1", "", "N", "F1"}));
   commands.push_back(Queued("41", kPosted, kBalance));
   commands.push_back(Queued("42", kClosed, kBalance));
   for (const auto& [kind, letter] : {std::pair{kDif, "dif"}, std::pair{kPendrel, "pendrel"}}) {

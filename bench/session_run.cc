@@ -1,6 +1,6 @@
 #include "session_run.h"
 
-#include "company/company_id.h"
+#include "company/company.h"
 #include "frame/successor.h"
 #include "platform/drives.h"
 #include "platform/error.h"
@@ -71,6 +71,18 @@ void Perform(const Machine& machine, Block& block, const Script& script) {
   RunPrograms(machine, block, "K03QRN", "K03QMN");
 }
 
+std::vector<Key> KeysFor(Drives& drives, const Script& script) {
+  std::vector<Key> keys = script.keys;
+  if (!script.for_each_open_order.empty()) {
+    Company company(drives, {kDrive, kCompanyCode});
+    for (int order = 0; order < company.orders().count(); ++order) {
+      keys.insert(keys.end(), script.for_each_open_order.begin(), script.for_each_open_order.end());
+    }
+  }
+  keys.insert(keys.end(), script.closing_keys.begin(), script.closing_keys.end());
+  return keys;
+}
+
 }  // namespace
 
 void Install(const std::filesystem::path& home) {
@@ -89,7 +101,7 @@ Outcome RunScript(const std::filesystem::path& home, const Script& script) {
   ScriptedTerminal quiet({});
   OpenSession({quiet, drives, printer, clock}, block);
 
-  ScriptedTerminal terminal(script.keys);
+  ScriptedTerminal terminal(KeysFor(drives, script));
   const Machine machine{terminal, drives, printer, clock};
   Outcome outcome;
   try {

@@ -16,12 +16,15 @@ inline constexpr char kCompanyCode[] = "ACME01";
 
 // What the operator does: queues commands ("31", "25.99") from the edition menu, or starts an
 // export program from the export menu (K99DIF builds the files of `export_kind`); then types
-// `keys`.
+// `keys`, then `for_each_open_order` once for each purchase order that the books hold open, and
+// then `closing_keys`.
 struct Script {
   std::vector<std::string> commands;
   std::string program = "K99DIF";
   ExportKind export_kind = ExportKind::kDif;
   std::vector<Key> keys;
+  std::vector<Key> for_each_open_order;
+  std::vector<Key> closing_keys;
   int timed_key = -1;  // the key whose work is timed on its own, if any
 };
 
