@@ -104,6 +104,23 @@ void AddItemsAndOrders(CompanyBuilder& books, const Scale& scale) {
   }
 }
 
+void AddDailyInvoices(Company& company, const Scale& scale) {
+  Numbers numbers;
+  for (int i = 1; i <= scale.daily_invoices; ++i) {
+    DailyInvoice invoice{.number = std::to_string(5000 + i),
+                         .date = Date(12, 26, 26),
+                         .customer = numbers.Between(1, scale.customers),
+                         .reference = "PO " + std::to_string(i)};
+    for (int line = 0; line < 4; ++line) {
+      const Quantity sold = numbers.Between(1, 9);
+      invoice.lines.push_back(
+          {numbers.Between(1, scale.items), sold, sold, Cents{numbers.Between(100, 40000)}});
+    }
+    invoice.sales_tax = Cents{numbers.Between(0, 5000)};
+    company.mutable_daily_invoices().AppendDailyInvoice(invoice);
+  }
+}
+
 // One of the five kinds of entry that the entry programs write, in turn.
 JournalEntry EntryAt(Numbers& numbers, const Scale& scale, int index) {
   using enum JournalCode;
@@ -186,7 +203,7 @@ std::string Amount(Cents cents) {
 
 Scale Scale::Tenth() const {
   return {items / 10,       accounts / 10,   customers / 10,      vendors / 10,
-          open_orders / 10, backorders / 10, journal_records / 10};
+          open_orders / 10, backorders / 10, daily_invoices / 10, journal_records / 10};
 }
 
 void BuildBooks(const std::filesystem::path& home, const Scale& scale) {
@@ -196,7 +213,10 @@ void BuildBooks(const std::filesystem::path& home, const Scale& scale) {
   AddAccounts(books, scale.accounts - kConfiguredAccounts);
   AddNames(books, scale);
   AddItemsAndOrders(books, scale);
-  books.With(SetTheMonth).With([scale](Company& company) { FillJournal(company, scale); });
+  books.With(SetTheMonth).With([scale](Company& company) {
+    AddDailyInvoices(company, scale);
+    FillJournal(company, scale);
+  });
 
   HostStorage storage(home);
   Drives drives(storage);

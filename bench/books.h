@@ -13,6 +13,7 @@ struct Scale {
   int vendors = 2200;
   int open_orders = 500;
   int backorders = 200;
+  int daily_invoices = 400;           // a busy day's
   int journal_records = 32767 - 120;  // room is left for the one invoice that is timed
 
   Scale Tenth() const;

@@ -30,9 +30,20 @@ Command ZemaInventory() {
 Command PurchaseOrders() {
   Script script{.commands = {"27"},
                 .keys = KeysOf({""}),
-                .for_each_open_order = KeysOf({"Y", "", "", "", "", "", "Y", "N"}),
+                .documents = Documents::kOpenOrders,
+                .for_each_document = KeysOf({"Y", "", "", "", "", "", "Y", "N"}),
                 .closing_keys = KeysOf({"F1"})};
   return {"27", Books::kPosted, Yardstick::kBalance, std::move(script)};
+}
+
+// Every invoice of the day, with the addresses, terms and copies offered, and no packing list.
+Command DailyInvoices() {
+  Script script{.commands = {"29"},
+                .documents = Documents::kDailyInvoices,
+                .for_each_document =
+                    KeysOf({"Y", "", "", "", "", "", "", "", "", "", "", "", "", "Y", "N", "N"}),
+                .closing_keys = KeysOf({""})};
+  return {"29", Books::kEntered, Yardstick::kBalance, std::move(script)};
 }
 
 // A sale on account of ten items, each from a department of its own; the save is timed.
@@ -59,6 +70,7 @@ std::vector<Command> MakeCommands() {
   }
   commands.push_back(PurchaseOrders());
   commands.push_back(Queued("28", kPosted, kBalance, {"1", "", "N", "F1"}));
+  commands.push_back(DailyInvoices());
   commands.push_back(Queued("41", kPosted, kBalance));
   commands.push_back(Queued("42", kClosed, kBalance));
   for (const auto& [kind, letter] : {std::pair{kDif, "dif"}, std::pair{kPendrel, "pendrel"}}) {

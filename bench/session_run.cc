@@ -71,13 +71,17 @@ void Perform(const Machine& machine, Block& block, const Script& script) {
   RunPrograms(machine, block, "K03QRN", "K03QMN");
 }
 
+int CountOf(Drives& drives, Documents documents) {
+  if (documents == Documents::kNone) return 0;
+  Company company(drives, {kDrive, kCompanyCode});
+  if (documents == Documents::kOpenOrders) return company.orders().count();
+  return static_cast<int>(company.daily_invoices().entries().size());
+}
+
 std::vector<Key> KeysFor(Drives& drives, const Script& script) {
   std::vector<Key> keys = script.keys;
-  if (!script.for_each_open_order.empty()) {
-    Company company(drives, {kDrive, kCompanyCode});
-    for (int order = 0; order < company.orders().count(); ++order) {
-      keys.insert(keys.end(), script.for_each_open_order.begin(), script.for_each_open_order.end());
-    }
+  for (int document = CountOf(drives, script.documents); document > 0; --document) {
+    keys.insert(keys.end(), script.for_each_document.begin(), script.for_each_document.end());
   }
   keys.insert(keys.end(), script.closing_keys.begin(), script.closing_keys.end());
   return keys;

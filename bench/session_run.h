@@ -16,14 +16,17 @@ inline constexpr char kCompanyCode[] = "ACME01";
 
 // What the operator does: queues commands ("31", "25.99") from the edition menu, or starts an
 // export program from the export menu (K99DIF builds the files of `export_kind`); then types
-// `keys`, then `for_each_open_order` once for each purchase order that the books hold open, and
-// then `closing_keys`.
+// What a script repeats for each document that the books hold.
+enum class Documents { kNone, kOpenOrders, kDailyInvoices };
+
+// `keys`, then `for_each_document` once for each of the `documents`, and then `closing_keys`.
 struct Script {
   std::vector<std::string> commands;
   std::string program = "K99DIF";
   ExportKind export_kind = ExportKind::kDif;
   std::vector<Key> keys;
-  std::vector<Key> for_each_open_order;
+  Documents documents = Documents::kNone;
+  std::vector<Key> for_each_document;
   std::vector<Key> closing_keys;
   int timed_key = -1;  // the key whose work is timed on its own, if any
 };
