@@ -85,10 +85,11 @@ void Convert(Frame& frame, const Copies& copies, const Status& status) {
   ConvertConfig(drives, copies);
   WriteItemsInBlockLayout(drives, new_copy, items, fixed ? kBlocksOnFixedDisk : kBlocksOnDiskette,
                           status);
+  // On a machine with one drive the two copies are one, and the files are the new ones. The old
+  // copy goes in the same save, so that a power cut leaves it whole or gone.
+  if (old_copy.drive != new_copy.drive) DeleteOldFiles(drives, old_copy);
   save.Commit();
 
-  // On a machine with one drive the two copies are one, and the files are the new ones.
-  if (old_copy.drive != new_copy.drive) DeleteOldFiles(drives, old_copy);
   frame.queue().MarkForIndexMerge();
 }
 

@@ -20,14 +20,12 @@ CompanyId ScratchId(const Frame& frame) {
 }
 
 void CopyPurchaseOrderFiles(Drives& drives, Company& company, const CompanyId& scratch) {
-  Save save(drives);
   for (const std::string_view kind : {extension::kOrderMap, extension::kOrderIndex}) {
     drives.Write(scratch.File(kind), drives.Read(company.id().File(kind)));
   }
   RecordFile copy = RecordFile::Empty(scratch.File(extension::kOrders), kOrderRecordLength);
   for (const Order& order : company.orders().All()) PackOrder(copy, order);
   copy.WriteChanges(drives);
-  save.Commit();
 }
 
 }  // namespace
@@ -59,9 +57,11 @@ void RecoverSpace(Frame& frame) {
   Drives& drives = frame.drives();
   Company& company = frame.company();
   const CompanyId scratch = ScratchId(frame);
-  CopyPurchaseOrderFiles(drives, company, scratch);
 
+  // The copy and its removal belong to the same save as the orders, so that a failure or a power
+  // cut leaves no scratch copy behind, and the orders are never only on the scratch disk.
   Save save = company.BeginSave();
+  CopyPurchaseOrderFiles(drives, company, scratch);
   company.mutable_orders().RecoverSpace();
   for (const FileInfo& file : drives.Find(scratch.drive, scratch.edition + scratch.code + ".*")) {
     drives.Delete(FilePath(scratch.drive, file.name));

@@ -1,0 +1,439 @@
+// Every kind of save, from the keyboard, with the disk failing or the power going at each of the
+// save's operations in turn. Whatever happens, the files are as before the save or as after it, a
+// failure is shown, the books hold together and the next command runs.
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "encoding/fields.h"
+#include "encoding/index_image.h"
+#include "support/edition_builder.h"
+#include "support/invariants.h"
+#include "support/program_test.h"
+
+namespace quillon {
+namespace {
+
+using editions::Edition;
+using enum JournalCode;
+using Unsynced = SimulatedStorage::Unsynced;
+
+// The files of every disk, without locks and reports.
+using Contents = std::map<char, SimulatedStorage::Files>;
+
+// Every operation of a save is tried up to this many; of a longer save, a seeded sample of the
+// rest as well, and always its last.
+constexpr int kEveryOperationUpTo = 60;
+constexpr int kSampled = 40;
+
+Contents ContentsOf(const SimulatedStorage& storage) {
+  Contents contents;
+  for (char drive = 'A'; drive <= 'Z'; ++drive) {
+    SimulatedStorage::Files files = storage.files(drive);
+    std::erase_if(files, [](const auto& file) {
+      return file.first.ends_with(".LOK") || file.first.ends_with(".RPT");
+    });
+    if (!files.empty()) contents[drive] = std::move(files);
+  }
+  return contents;
+}
+
+// Starts the machine again after a power cut, or else ends the session as a closed terminal
+// would, and lets the next session settle what a save left unfinished. The operator has removed
+// the lost session's locks, as the manual tells.
+void StartAgain(SimulatedStorage& storage, std::optional<Unsynced> unsynced, unsigned seed) {
+  if (unsynced) storage.Restart(*unsynced, seed);
+  for (const auto& [drive, files] : ContentsOf(storage)) {
+    if (unsynced) {
+      for (const auto& [name, bytes] : storage.files(drive)) {
+        if (name.ends_with(".LOK")) storage.Erase(DriveText(drive) + name);
+      }
+    }
+    Drives(storage).Find(drive, "*.*");
+  }
+}
+
+// One machine with the system installed, on which a case sets up its company and makes its save.
+class Trial : public Disks, public Workstation {
+ public:
+  Trial() : Workstation(storage) { UsePrinter(); }
+
+  void Given(const CompanyBuilder& company) { company.Build(drives(), Id()); }
+  CompanyId Id() { return {session().data_drive(), session().company_code()}; }
+
+  // Runs one posting phase on its own, as far as the next. The sort keeps its chains in the
+  // journal and the ledger, as the block leaves it no room for them.
+  void StartPhase(const std::string& program, const std::string& until, int command = 31) {
+    if (program == "K03CST") {
+      block().FreeAreasAfter(Area::kSession);
+      block().AllocateArea(block().room() - 1000);
+    }
+    session().queue().set_current({2, command});
+    Start(program, until);
+  }
+};
+
+struct SaveCase {
+  std::string name;
+  std::function<void(Trial&)> begin;  // the company, and the keys up to the one that saves
+  std::function<void(Trial&)> save;
+  // Whether the books before the save are of the old layout, which only the conversion reads.
+  bool converts = false;
+
+  friend void PrintTo(const SaveCase& save_case, std::ostream* out) { *out << save_case.name; }
+};
+
+// The names of the files in which two disks differ.
+std::string Differences(const Contents& one, const Contents& other) {
+  std::string names;
+  std::set<std::string> all;
+  for (const auto& [drive, files] : one) {
+    for (const auto& [name, bytes] : files) all.insert(DriveText(drive) + name);
+  }
+  for (const auto& [drive, files] : other) {
+    for (const auto& [name, bytes] : files) all.insert(DriveText(drive) + name);
+  }
+  for (const std::string& path : all) {
+    const auto bytes = [&](const Contents& contents) -> std::optional<std::string> {
+      const auto disk = contents.find(path[0]);
+      if (disk == contents.end() || !disk->second.contains(path.substr(2))) return std::nullopt;
+      return disk->second.at(path.substr(2));
+    };
+    if (bytes(one) != bytes(other)) names += " " + path;
+  }
+  return names;
+}
+
+// Bookkeeping of every kind in December, which the posting then takes.
+CompanyBuilder December() {
+  const auto entry = [](JournalCode code, std::string reference, std::vector<JournalLine> lines) {
+    return JournalEntry{code, Date(12, 5, 26), std::move(reference), std::move(lines)};
+  };
+  return Acme()
+      .WithDepartments(2)
+      .WithAccount(kCash, "Cash", 100000)
+      .WithAccount(kInventory, "Inventory", 50000)
+      .WithAccount(kCapital, "Retained Earnings", -150000)
+      .WithAccount(6100, "Rent")
+      .WithCustomer(12)
+      .WithVendor(20)
+      .WithItem({.number = 7, .period = {3, Cents{600}, Cents{900}}})
+      .WithEntry(entry(kInvoiceRegister, "101", {{kSales, 12, Cents{-10000}}}))
+      .WithEntry(entry(kCashReceipts, "101", {{kReceivables, 12, Cents{-5000}}}))
+      .WithEntry(entry(kMerchandisePurchased, "V77", {{kInventory, 20, Cents{30000}}}))
+      .WithEntry(entry(kGeneralJournal, "1", {{-6100, 0, Cents{2500}}, {kCash, 0, Cents{-2500}}}))
+      .WithEntry(entry(kCashDisbursements, "55", {{kPayables, 20, Cents{8000}}}))
+      .With([](Company& company) {
+        company.mutable_config().disbursements_account = kCash;
+        company.mutable_status().last_entry_number = 1;
+        company.mutable_monthly().cost_of_sales = {Cents{5000}, Cents{1200}, Cents{1000}};
+      });
+}
+
+// A company of the old layout in drive A, whose items the conversion takes to drive C.
+void GivenOldDisk(Trial& trial) {
+  const CompanyId old_copy = {'A', "ACME01"};
+  trial.storage.Insert('A');
+  Acme().Build(trial.drives(), old_copy);
+  Status status = ReadStatusFile(trial.drives(), old_copy);
+  status.item_index_entries = 3;
+  status.items_per_block = 400;
+  WriteStatusFile(trial.drives(), old_copy, status);
+  // Two records of the old layout, which know their item numbers only from the index.
+  std::string records;
+  for (const char* description : {"Vise", "Anvil"}) {
+    FieldWriter fields;
+    fields.Integer(3).Binary(11, 3).Byte(130).Binary(12, 3).Binary(5, 2).Binary(9, 3);
+    fields.Binary(7000, 4).Binary(1, 3).Binary(2, 3).Binary(3, 3).Binary(100, 4).Binary(200, 4);
+    fields.Binary(300, 4).Binary(0, 3).Binary(0, 3).Text("R", 12).Text(description, 15);
+    records += fields.Text("EA", 2).Binary(6, 2).Binary(0, 2).Zeros(16).bytes();
+  }
+  trial.storage.Put("A:I-ACME01.INV", records);
+  const IndexEntry block[] = {{}, {KeyOf(7), 2}, {KeyOf(8), 1}};
+  WriteIndexEntries(trial.drives(), old_copy.ItemBlockFile(1), block);
+  for (const char* path : {"A:I-ACME01.XX", "A:I-ACME01.FKY", "A:I-ACME01.ADD"}) {
+    trial.storage.Erase(path);
+  }
+  for (const auto& [name, bytes] : trial.storage.files('A')) trial.storage.Put("C:" + name, bytes);
+}
+
+void ConvertOldDisk(Trial& trial) {
+  trial.session().queue().set_current({3, 99});
+  trial.Start("K03UPG", "K03QRN");
+  trial.Type("");
+}
+
+// An invoice, a payment, a purchase and a correction, posted, for the transfer to general
+// accounting in drive D, which has every ledger record of this company.
+void GivenTransfer(Trial& trial) {
+  constexpr Date kDay(12, 1, 26);
+  trial.Given(Acme()
+                  .WithCustomer(12)
+                  .WithVendor(30)
+                  .WithOption(Option::kTransferToGeneralAccounting)
+                  .WithEntry({kInvoiceRegister, kDay, "501", {{kSales, 12, Cents{-1000}}}})
+                  .WithEntry({kCashReceipts, kDay, "", {{kReceivables, 12, Cents{-1000}}}})
+                  .WithEntry({kMerchandisePurchased, kDay, "P7", {{kInventory, 30, Cents{1000}}}})
+                  .WithEntry({kGeneralJournal,
+                              kDay,
+                              "1",
+                              {{kShrink, 0, Cents{1000}}, {kInventory, 0, Cents{-1000}}},
+                              "Breakage"})
+                  .With([](Company& books) { books.mutable_status().posting = Posting::kPosted; }));
+  EditionBuilder target(Edition::kGeneralAccounting);
+  Company books(trial.drives(), trial.Id());
+  for (const auto group :
+       {LedgerGroup::kAccounts, LedgerGroup::kCustomers, LedgerGroup::kVendors}) {
+    for (const LedgerRecord& record : books.ledger().Records(group))
+      target.WithRecord(group, record);
+  }
+  trial.storage.Insert('D');
+  trial.block().system().set_drive_type('D', DriveType::kFixed);
+  target.Build(trial.drives(), {'D', "ACME01"});
+}
+
+void GivenClosedOrders(Trial& trial) {
+  trial.Given(Acme().WithVendor(3).WithItem({.number = 7, .on_order = 5}).With([](Company& books) {
+    Orders& orders = books.mutable_orders();
+    for (const char* number : {"1", "2", "3"}) {
+      orders.Add({.vendor = 3, .number = number, .lines = {{7, 5, Cents{250}}}});
+    }
+    for (Order order : orders.All()) {
+      order.lines.clear();
+      if (order.number != "2") orders.Update(order);
+    }
+  }));
+}
+
+const SaveCase kCases[] = {
+    {"CreateCompany",
+     [](Trial& t) {
+       t.Given(Acme());
+       t.Run("71");
+       t.Type("NEWONE");
+     },
+     [](Trial& t) { t.Type("Y"); }},
+    {"ChangeCompanyCode",
+     [](Trial& t) {
+       t.Given(Acme().WithItem(7, {.on_hand = 4}));
+       t.Run("74");
+       t.Type("GO", "BEST02");
+     },
+     [](Trial& t) { t.Type("Y"); }},
+    {"AddItem",
+     [](Trial& t) {
+       t.Given(Acme().WithItem(7));
+       t.Run("72");
+       t.Type("6", "3", "", "", "", "", "Bolt", "", "", "", "", "", "");
+     },
+     [](Trial& t) { t.Type(""); }},
+    {"AddAccount",
+     [](Trial& t) {
+       t.Given(Acme());
+       t.Run("72");
+       t.Type("1", "3", "8200", "", "Interest");
+     },
+     [](Trial& t) { t.Type("Y"); }},
+    {"PurchaseOrder",
+     [](Trial& t) {
+       t.Given(Acme().WithVendor(21).WithItem(7, {.on_hand = 4, .cost = 250, .vendor = 21}));
+       t.Run("11");
+       t.Type("", "1", "21", "7", "", "", kF1);
+     },
+     [](Trial& t) { t.Type("Y"); }},
+    {"Receipt",
+     [](Trial& t) {
+       t.Given(Acme()
+                   .WithVendor(21)
+                   .WithItem(7, {.on_hand = 4, .cost = 250})
+                   .WithOrder({21, "PO-1", Date(12, 1, 26), {{7, 10, Cents{260}}}}));
+       t.Run("12");
+       t.Type("2", "", "Y", "", "", "", "", "", "", kF1, "", "");
+     },
+     [](Trial& t) { t.Type("Y"); }},
+    {"Invoice",
+     [](Trial& t) {
+       t.Given(Acme().WithCustomer(12).WithItem(7, {.on_hand = 4, .cost = 250, .price = 1000}));
+       t.Run("13");
+       t.Type("1", "12", "", "7", "2", "", "", "", kF1, "", "", "", "Y");
+     },
+     [](Trial& t) { t.Type("Y"); }},
+    {"Adjustment",
+     [](Trial& t) {
+       t.Given(Acme().WithItem(
+           {.number = 7, .layers = {CostLayer{10, Cents{100}}, CostLayer{5, Cents{80}}}}));
+       t.Run("15");
+       t.Type("7", "2", "Y", kF1, kBack, kF1, "");
+     },
+     [](Trial& t) { t.Type("Y"); }},
+    {"PostCostOfSales", [](Trial& t) { t.Given(December()); },
+     [](Trial& t) { t.StartPhase("K03CST", "K03ORD"); }},
+    {"PostSort",
+     [](Trial& t) {
+       t.Given(December());
+       t.StartPhase("K03CST", "K03ORD");
+     },
+     [](Trial& t) { t.StartPhase("K03ORD", "K03GLP"); }},
+    {"PostLedger",
+     [](Trial& t) {
+       t.Given(December());
+       t.StartPhase("K03CST", "K03ORD");
+       t.StartPhase("K03ORD", "K03GLP");
+     },
+     [](Trial& t) { t.StartPhase("K03GLP", "K03QRN"); }},
+    {"EndOfPeriod",
+     [](Trial& t) {
+       t.Given(December());
+       t.Run("31");
+     },
+     [](Trial& t) { t.StartPhase("K03CLS", "K03QRN", 41); }},
+    {"EndOfYear",
+     [](Trial& t) {
+       t.Given(December());
+       t.Run("31", "41");
+     },
+     [](Trial& t) { t.StartPhase("K03CLS", "K03QRN", 42); }},
+    {"Transfer",
+     [](Trial& t) {
+       GivenTransfer(t);
+       t.Run("51");
+       t.Type("D", "");
+     },
+     [](Trial& t) { t.Type("Y"); }},
+    {"CopyNames",
+     [](Trial& t) {
+       EditionBuilder(Edition::kGeneralAccounting)
+           .WithRecord(LedgerGroup::kCustomers,
+                       {.class_or_address = 2, .key = KeyOf(20), .name = "Twenty"})
+           .Build(t.drives(), t.Id());
+       t.Given(Acme().WithOption(Option::kTransferToGeneralAccounting));
+       t.Run("72");
+       t.Type("7", "", "");
+     },
+     [](Trial& t) { t.Type("Y"); }},
+    {"RecoverSpace",
+     [](Trial& t) {
+       GivenClosedOrders(t);
+       t.Run("75");
+     },
+     [](Trial& t) { t.Type("GO"); }},
+    {"ConvertDisk", GivenOldDisk, ConvertOldDisk, true},
+    {"MergeItemIndex",
+     [](Trial& t) {
+       GivenOldDisk(t);
+       ConvertOldDisk(t);
+     },
+     [](Trial& t) { t.Start("K03QRN", "K03QMN"); }},
+};
+
+// The operations of a save that are tried, counted from 1.
+std::vector<int> OperationsToTry(int count, unsigned seed) {
+  std::vector<int> chosen;
+  for (int nth = 1; nth <= std::min(count, kEveryOperationUpTo); ++nth) chosen.push_back(nth);
+  if (count <= kEveryOperationUpTo) return chosen;
+  std::vector<int> rest;
+  for (int nth = kEveryOperationUpTo + 1; nth < count; ++nth) rest.push_back(nth);
+  std::shuffle(rest.begin(), rest.end(), std::mt19937(seed));
+  rest.resize(std::min<std::size_t>(rest.size(), kSampled));
+  std::sort(rest.begin(), rest.end());
+  chosen.insert(chosen.end(), rest.begin(), rest.end());
+  chosen.push_back(count);
+  return chosen;
+}
+
+bool ShowsFailure(const std::string& screen) {
+  return screen.find("Error: ") != std::string::npos ||
+         screen.find("Terminal error") != std::string::npos;
+}
+
+class EverySave : public ::testing::TestWithParam<SaveCase> {
+ protected:
+  void SetUp() override {
+    Trial trial;
+    GetParam().begin(trial);
+    before_ = ContentsOf(trial.storage);
+    const int start = trial.storage.operations();
+    GetParam().save(trial);
+    operations_ = trial.storage.operations() - start;
+    after_ = ContentsOf(trial.storage);
+    ASSERT_NE(after_, before_) << "the save changed nothing\n" << trial.Screen();
+    ASSERT_FALSE(ShowsFailure(trial.Screen())) << trial.Screen();
+  }
+
+  // Where the fault struck, for a failed expectation.
+  std::string At(int nth) { return GetParam().name + ", operation " + std::to_string(nth); }
+
+  void ExpectBeforeOrAfter(const Contents& contents, int nth) {
+    EXPECT_TRUE(contents == before_ || contents == after_)
+        << At(nth) << " of " << operations_ << ": unlike before in"
+        << Differences(contents, before_) << ", unlike after in" << Differences(contents, after_);
+  }
+
+  // A trial balance can be printed of the first company, or else of the one that took its place,
+  // and then the books of every company on the disk hold together.
+  void ExpectNextCommandRuns(SimulatedStorage& storage, int nth) {
+    Workstation next(storage);
+    next.UsePrinter();
+    if (GetParam().converts && ContentsOf(storage) == before_) {
+      next.Run("99");
+      next.Type("");
+      ASSERT_TRUE(next.HasEnded()) << At(nth) << "\n" << next.Screen();
+    }
+    std::set<std::string> codes;
+    for (const FileInfo& file : next.drives().Find('C', "I-*.CNF")) {
+      codes.insert(file.name.substr(2, 6));
+    }
+    ASSERT_FALSE(codes.empty()) << At(nth);
+    next.session().set_company_code(codes.contains("ACME01") ? "ACME01" : *codes.begin());
+    next.Run("33");
+    EXPECT_TRUE(next.HasEnded()) << At(nth) << "\n" << next.Screen();
+    EXPECT_THAT(next.Paper(), Shows("Trial Balance")) << At(nth) << "\n" << next.Screen();
+    for (const std::string& code : codes) {
+      EXPECT_THAT(BrokenInvariants(next.drives(), {'C', code}), IsEmpty())
+          << At(nth) << ", " << code;
+    }
+  }
+
+  Contents before_;
+  Contents after_;
+  int operations_ = 0;
+};
+
+TEST_P(EverySave, FailureAtEachOperationIsShownAndChangesNothing) {
+  for (const int nth : OperationsToTry(operations_, 1)) {
+    Trial trial;
+    GetParam().begin(trial);
+    trial.storage.FailAt(nth);
+    GetParam().save(trial);
+    ASSERT_TRUE(trial.storage.fault_struck()) << At(nth);
+    const std::string screen = trial.Screen();
+    trial.terminal().HangUp();
+    StartAgain(trial.storage, std::nullopt, nth);
+    const Contents contents = ContentsOf(trial.storage);
+    ExpectBeforeOrAfter(contents, nth);
+    EXPECT_TRUE(contents != before_ || ShowsFailure(screen)) << At(nth) << "\n" << screen;
+    ExpectNextCommandRuns(trial.storage, nth);
+  }
+}
+
+TEST_P(EverySave, PowerCutAtEachOperationLeavesTheSaveWholeOrAbsent) {
+  for (const int nth : OperationsToTry(operations_, 2)) {
+    Trial trial;
+    GetParam().begin(trial);
+    trial.storage.CutPowerAt(nth);
+    try {
+      GetParam().save(trial);
+    } catch (const PowerCut&) {
+    }
+    ASSERT_TRUE(trial.storage.fault_struck()) << At(nth);
+    StartAgain(trial.storage, nth % 2 ? Unsynced::kLost : Unsynced::kPartlyLost, nth);
+    ExpectBeforeOrAfter(ContentsOf(trial.storage), nth);
+    ExpectNextCommandRuns(trial.storage, nth);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OfEveryKind, EverySave, ::testing::ValuesIn(kCases),
+                         [](const auto& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace quillon
