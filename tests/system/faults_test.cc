@@ -258,6 +258,20 @@ const SaveCase kCases[] = {
        t.Type("1", "12", "", "7", "2", "", "", "", kF1, "", "", "", "Y");
      },
      [](Trial& t) { t.Type("Y"); }},
+    {"CashSale",
+     [](Trial& t) {
+       t.Given(Acme().WithItem(7, {.on_hand = 4, .cost = 250, .price = 1000}));
+       t.Run("13");
+       t.Type("1", "cash", "", "7", "1", "", "", "", kF1, "", "", "Y");
+     },
+     [](Trial& t) { t.Type("Y"); }},
+    {"GeneralJournal",
+     [](Trial& t) {
+       t.Given(Acme());
+       t.Run("14");
+       t.Type("1010", "1", "3010", "-1", "", "Correction", "");
+     },
+     [](Trial& t) { t.Type("Y"); }},
     {"Adjustment",
      [](Trial& t) {
        t.Given(Acme().WithItem(
@@ -416,19 +430,22 @@ TEST_P(EverySave, FailureAtEachOperationIsShownAndChangesNothing) {
   }
 }
 
+// Of what was not synced, all is lost, or a seeded part, or nothing, as after a kill.
 TEST_P(EverySave, PowerCutAtEachOperationLeavesTheSaveWholeOrAbsent) {
   for (const int nth : OperationsToTry(operations_, 2)) {
-    Trial trial;
-    GetParam().begin(trial);
-    trial.storage.CutPowerAt(nth);
-    try {
-      GetParam().save(trial);
-    } catch (const PowerCut&) {
+    for (const Unsynced unsynced : {Unsynced::kLost, Unsynced::kPartlyLost, Unsynced::kKept}) {
+      Trial trial;
+      GetParam().begin(trial);
+      trial.storage.CutPowerAt(nth);
+      try {
+        GetParam().save(trial);
+      } catch (const PowerCut&) {
+      }
+      ASSERT_TRUE(trial.storage.fault_struck()) << At(nth);
+      StartAgain(trial.storage, unsynced, nth);
+      ExpectBeforeOrAfter(ContentsOf(trial.storage), nth);
+      ExpectNextCommandRuns(trial.storage, nth);
     }
-    ASSERT_TRUE(trial.storage.fault_struck()) << At(nth);
-    StartAgain(trial.storage, nth % 2 ? Unsynced::kLost : Unsynced::kPartlyLost, nth);
-    ExpectBeforeOrAfter(ContentsOf(trial.storage), nth);
-    ExpectNextCommandRuns(trial.storage, nth);
   }
 }
 
