@@ -383,11 +383,12 @@ class EverySave : public ::testing::TestWithParam<SaveCase> {
         << Differences(contents, before_) << ", unlike after in" << Differences(contents, after_);
   }
 
-  // A trial balance can be printed of the first company, or else of the one that took its place,
-  // and then the books of every company on the disk hold together.
-  void ExpectNextCommandRuns(SimulatedStorage& storage, int nth) {
-    Workstation next(storage);
+  // On the same session after a failure, or a new one after a power cut: a trial balance can be
+  // printed of the first company, or else of the one that took its place, and then the books of
+  // every company on the disk hold together.
+  void ExpectNextCommandRuns(Workstation& next, SimulatedStorage& storage, int nth) {
     next.UsePrinter();
+    next.Paper();
     if (GetParam().converts && ContentsOf(storage) == before_) {
       next.Run("99");
       next.Type("");
@@ -421,12 +422,14 @@ TEST_P(EverySave, FailureAtEachOperationIsShownAndChangesNothing) {
     GetParam().save(trial);
     ASSERT_TRUE(trial.storage.fault_struck()) << At(nth);
     const std::string screen = trial.Screen();
+    // The operator takes note of the failure, and the program goes back to the runner or waits.
+    if (ShowsFailure(screen)) trial.terminal().Press({Key::kEnter});
     trial.terminal().HangUp();
     StartAgain(trial.storage, std::nullopt, nth);
     const Contents contents = ContentsOf(trial.storage);
     ExpectBeforeOrAfter(contents, nth);
     EXPECT_TRUE(contents != before_ || ShowsFailure(screen)) << At(nth) << "\n" << screen;
-    ExpectNextCommandRuns(trial.storage, nth);
+    ExpectNextCommandRuns(trial, trial.storage, nth);
   }
 }
 
@@ -444,7 +447,8 @@ TEST_P(EverySave, PowerCutAtEachOperationLeavesTheSaveWholeOrAbsent) {
       ASSERT_TRUE(trial.storage.fault_struck()) << At(nth);
       StartAgain(trial.storage, unsynced, nth);
       ExpectBeforeOrAfter(ContentsOf(trial.storage), nth);
-      ExpectNextCommandRuns(trial.storage, nth);
+      Workstation next(trial.storage);
+      ExpectNextCommandRuns(next, trial.storage, nth);
     }
   }
 }
