@@ -22,7 +22,7 @@ using Unsynced = SimulatedStorage::Unsynced;
 using Contents = std::map<char, SimulatedStorage::Files>;
 
 // Every operation of a save is tried up to this many; of a longer save, a seeded sample of the
-// rest as well, and always its last.
+// rest as well, and always its last. Today no save of the table takes more than 54.
 constexpr int kEveryOperationUpTo = 60;
 constexpr int kSampled = 40;
 
@@ -38,9 +38,9 @@ Contents ContentsOf(const SimulatedStorage& storage) {
   return contents;
 }
 
-// Starts the machine again after a power cut, or else ends the session as a closed terminal
-// would, and lets the next session settle what a save left unfinished. The operator has removed
-// the lost session's locks, as the manual tells.
+// Starts the machine again after a power cut, when `unsynced` says what it lost, and removes the
+// lost session's locks as the manual tells the operator to. Then settles what a save left
+// unfinished, as the next session to use each drive would.
 void StartAgain(SimulatedStorage& storage, std::optional<Unsynced> unsynced, unsigned seed) {
   if (unsynced) storage.Restart(*unsynced, seed);
   for (const auto& [drive, files] : ContentsOf(storage)) {
