@@ -414,22 +414,29 @@ class EverySave : public ::testing::TestWithParam<SaveCase> {
   int operations_ = 0;
 };
 
+// The disk is full, write-protected or gone at that operation. A failure is shown exactly when
+// the save did not happen: a save that happened is not reported as failed, lest it be made twice.
 TEST_P(EverySave, FailureAtEachOperationIsShownAndChangesNothing) {
   for (const int nth : OperationsToTry(operations_, 1)) {
-    Trial trial;
-    GetParam().begin(trial);
-    trial.storage.FailAt(nth);
-    GetParam().save(trial);
-    ASSERT_TRUE(trial.storage.fault_struck()) << At(nth);
-    const std::string screen = trial.Screen();
-    // The operator takes note of the failure, and the program goes back to the runner or waits.
-    if (ShowsFailure(screen)) trial.terminal().Press({Key::kEnter});
-    trial.terminal().HangUp();
-    StartAgain(trial.storage, std::nullopt, nth);
-    const Contents contents = ContentsOf(trial.storage);
-    ExpectBeforeOrAfter(contents, nth);
-    EXPECT_TRUE(contents != before_ || ShowsFailure(screen)) << At(nth) << "\n" << screen;
-    ExpectNextCommandRuns(trial, trial.storage, nth);
+    for (const ErrorNumber error :
+         {ErrorNumber::kDiskFull, ErrorNumber::kWriteProtected, ErrorNumber::kNotReady}) {
+      Trial trial;
+      GetParam().begin(trial);
+      trial.storage.FailAt(nth, error);
+      GetParam().save(trial);
+      ASSERT_TRUE(trial.storage.fault_struck()) << At(nth);
+      const std::string screen = trial.Screen();
+      // The operator takes note of the failure; the program goes back to the runner or waits.
+      if (ShowsFailure(screen)) trial.terminal().Press({Key::kEnter});
+      trial.terminal().HangUp();
+      StartAgain(trial.storage, std::nullopt, nth);
+      const Contents contents = ContentsOf(trial.storage);
+      ExpectBeforeOrAfter(contents, nth);
+      EXPECT_EQ(ShowsFailure(screen), contents == before_)
+          << At(nth) << ", error " << static_cast<int>(error) << "\n"
+          << screen;
+      ExpectNextCommandRuns(trial, trial.storage, nth);
+    }
   }
 }
 
