@@ -234,6 +234,20 @@ const SaveCase kCases[] = {
        t.Type("1", "3", "8200", "", "Interest");
      },
      [](Trial& t) { t.Type("Y"); }},
+    {"DeleteItem",
+     [](Trial& t) {
+       t.Given(Acme().WithItem(4).WithItem(5));
+       t.Run("72");
+       t.Type("6", "4", "4");
+     },
+     [](Trial& t) { t.Type("Y"); }},
+    {"AddCustomerWithAddress",
+     [](Trial& t) {
+       t.Given(Acme().WithCustomer(12));
+       t.Run("72");
+       t.Type("3", "3", "", "Baker", "1 Main St", "Salem", "01970");
+     },
+     [](Trial& t) { t.Type("Y"); }},
     {"PurchaseOrder",
      [](Trial& t) {
        t.Given(Acme().WithVendor(21).WithItem(7, {.on_hand = 4, .cost = 250, .vendor = 21}));
@@ -255,14 +269,31 @@ const SaveCase kCases[] = {
      [](Trial& t) {
        t.Given(Acme().WithCustomer(12).WithItem(7, {.on_hand = 4, .cost = 250, .price = 1000}));
        t.Run("13");
+       t.Type("1", "12", "", "7", "2", "", "", "", kF1, "", "", "");
+     },
+     [](Trial& t) { t.Type("Y"); }},
+    {"DailyInvoiceFile",
+     [](Trial& t) {
+       t.Given(Acme().WithCustomer(12).WithItem(7, {.on_hand = 4, .cost = 250, .price = 1000}));
+       t.Run("13");
        t.Type("1", "12", "", "7", "2", "", "", "", kF1, "", "", "", "Y");
+     },
+     [](Trial& t) { t.Type("Y"); }},
+    {"InvoiceOfABackorder",
+     [](Trial& t) {
+       t.Given(Acme()
+                   .WithCustomer(12)
+                   .WithItem(7, {.on_hand = 4, .cost = 250, .price = 1000})
+                   .WithBackorder({12, 7, 6}));
+       t.Run("13");
+       t.Type("2", "12", "Y", "", "", "", "", "", kF1, "", "", "", "Y");
      },
      [](Trial& t) { t.Type("Y"); }},
     {"CashSale",
      [](Trial& t) {
        t.Given(Acme().WithItem(7, {.on_hand = 4, .cost = 250, .price = 1000}));
        t.Run("13");
-       t.Type("1", "cash", "", "7", "1", "", "", "", kF1, "", "", "Y");
+       t.Type("1", "cash", "", "7", "1", "", "", "", kF1, "", "");
      },
      [](Trial& t) { t.Type("Y"); }},
     {"GeneralJournal",
