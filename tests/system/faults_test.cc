@@ -7,6 +7,7 @@
 
 #include "encoding/fields.h"
 #include "encoding/index_image.h"
+#include "posting/work_area.h"
 #include "support/edition_builder.h"
 #include "support/invariants.h"
 #include "support/program_test.h"
@@ -61,16 +62,19 @@ class Trial : public Disks, public Workstation {
   void Given(const CompanyBuilder& company) { company.Build(drives(), Id()); }
   CompanyId Id() { return {session().data_drive(), session().company_code()}; }
 
-  // Runs one posting phase on its own, as far as the next. The sort keeps its chains in the
-  // journal and the ledger, as the block leaves it no room for them.
-  void StartPhase(const std::string& program, const std::string& until, int command = 31) {
+  // Runs one posting phase on its own, as far as the next. Unless the block leaves the sort room
+  // for its chains, it keeps them in the journal and the ledger.
+  void StartPhase(const std::string& program, const std::string& until, int command = 31,
+                  int room = 1000) {
     if (program == "K03CST") {
       block().FreeAreasAfter(Area::kSession);
-      block().AllocateArea(block().room() - 1000);
+      block().AllocateArea(block().room() - room);
     }
     session().queue().set_current({2, command});
     Start(program, until);
   }
+
+  SortMode SortedIn() { return PostingWorkArea(block(), Company(drives(), Id()).status()).mode(); }
 };
 
 struct SaveCase {
@@ -324,6 +328,15 @@ const SaveCase kCases[] = {
        t.Given(December());
        t.StartPhase("K03CST", "K03ORD");
        t.StartPhase("K03ORD", "K03GLP");
+       EXPECT_EQ(t.SortedIn(), SortMode::kDisk);
+     },
+     [](Trial& t) { t.StartPhase("K03GLP", "K03QRN"); }},
+    {"PostLedgerFromChainsInTheBlock",
+     [](Trial& t) {
+       t.Given(December());
+       t.StartPhase("K03CST", "K03ORD", 31, 20'000);
+       t.StartPhase("K03ORD", "K03GLP");
+       EXPECT_EQ(t.SortedIn(), SortMode::kMemory);
      },
      [](Trial& t) { t.StartPhase("K03GLP", "K03QRN"); }},
     {"EndOfPeriod",
@@ -434,6 +447,7 @@ class EverySave : public ::testing::TestWithParam<SaveCase> {
     next.Run("33");
     EXPECT_TRUE(next.HasEnded()) << At(nth) << "\n" << next.Screen();
     EXPECT_THAT(next.Paper(), Shows("Trial Balance")) << At(nth) << "\n" << next.Screen();
+    EXPECT_THAT(next.drives().Find('C', "*.LOK"), IsEmpty()) << At(nth);
     for (const std::string& code : codes) {
       EXPECT_THAT(BrokenInvariants(next.drives(), {'C', code}), IsEmpty())
           << At(nth) << ", " << code;
