@@ -430,7 +430,8 @@ class EverySave : public ::testing::TestWithParam<SaveCase> {
   // On the same session after a failure, or a new one after a power cut: a trial balance can be
   // printed of the first company, or else of the one that took its place, and then the books of
   // every company on the disk hold together.
-  void ExpectNextCommandRuns(Workstation& next, SimulatedStorage& storage, int nth) {
+  void ExpectNextCommandRuns(Workstation& next, SimulatedStorage& storage, int nth,
+                             bool lock_may_stay = false) {
     next.UsePrinter();
     next.Paper();
     if (GetParam().converts && ContentsOf(storage) == before_) {
@@ -447,7 +448,10 @@ class EverySave : public ::testing::TestWithParam<SaveCase> {
     next.Run("33");
     EXPECT_TRUE(next.HasEnded()) << At(nth) << "\n" << next.Screen();
     EXPECT_THAT(next.Paper(), Shows("Trial Balance")) << At(nth) << "\n" << next.Screen();
-    EXPECT_THAT(next.drives().Find('C', "*.LOK"), IsEmpty()) << At(nth);
+    // A failure at the removal of a lock leaves it, as a power cut would; any other fault does not.
+    if (!lock_may_stay) {
+      EXPECT_THAT(next.drives().Find('C', "*.LOK"), IsEmpty()) << At(nth);
+    }
     for (const std::string& code : codes) {
       EXPECT_THAT(BrokenInvariants(next.drives(), {'C', code}), IsEmpty())
           << At(nth) << ", " << code;
@@ -480,7 +484,7 @@ TEST_P(EverySave, FailureAtEachOperationIsShownAndChangesNothing) {
       EXPECT_EQ(ShowsFailure(screen), contents == before_)
           << At(nth) << ", error " << static_cast<int>(error) << "\n"
           << screen;
-      ExpectNextCommandRuns(trial, trial.storage, nth);
+      ExpectNextCommandRuns(trial, trial.storage, nth, contents == after_);
     }
   }
 }
