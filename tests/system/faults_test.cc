@@ -39,19 +39,24 @@ Contents ContentsOf(const SimulatedStorage& storage) {
   return contents;
 }
 
-// Starts the machine again after a power cut, when `unsynced` says what it lost, and removes the
-// lost session's locks as the manual tells the operator to. Then settles what a save left
-// unfinished, as the next session to use each drive would.
-void StartAgain(SimulatedStorage& storage, std::optional<Unsynced> unsynced, unsigned seed) {
-  if (unsynced) storage.Restart(*unsynced, seed);
+// Removes the locks of a session that the power cut lost, as the manual tells the operator to.
+void Unlock(SimulatedStorage& storage) {
   for (const auto& [drive, files] : ContentsOf(storage)) {
-    if (unsynced) {
-      for (const auto& [name, bytes] : storage.files(drive)) {
-        if (name.ends_with(".LOK")) storage.Erase(DriveText(drive) + name);
-      }
+    for (const auto& [name, bytes] : storage.files(drive)) {
+      if (name.ends_with(".LOK")) storage.Erase(DriveText(drive) + name);
     }
-    Drives(storage).Find(drive, "*.*");
   }
+}
+
+// Settles what a save left unfinished, as the next session to use each drive would.
+void Settle(SimulatedStorage& storage) {
+  for (const auto& [drive, files] : ContentsOf(storage)) Drives(storage).Find(drive, "*.*");
+}
+
+void StartAgain(SimulatedStorage& storage, Unsynced unsynced, unsigned seed) {
+  storage.Restart(unsynced, seed);
+  Unlock(storage);
+  Settle(storage);
 }
 
 // One machine with the system installed, on which a case sets up its company and makes its save.
@@ -478,7 +483,7 @@ TEST_P(EverySave, FailureAtEachOperationIsShownAndChangesNothing) {
       // The operator takes note of the failure; the program goes back to the runner or waits.
       if (ShowsFailure(screen)) trial.terminal().Press({Key::kEnter});
       trial.terminal().HangUp();
-      StartAgain(trial.storage, std::nullopt, nth);
+      Settle(trial.storage);
       const Contents contents = ContentsOf(trial.storage);
       ExpectBeforeOrAfter(contents, nth);
       EXPECT_EQ(ShowsFailure(screen), contents == before_)
@@ -506,6 +511,31 @@ TEST_P(EverySave, PowerCutAtEachOperationLeavesTheSaveWholeOrAbsent) {
       Workstation next(trial.storage);
       ExpectNextCommandRuns(next, trial.storage, nth);
     }
+  }
+}
+
+// The power goes again while the next session settles the save, at an operation chosen by the
+// save's; the session after that settles it for good.
+TEST_P(EverySave, PowerCutWhileSettlingLeavesTheSaveWholeOrAbsent) {
+  for (const int nth : OperationsToTry(operations_, 3)) {
+    Trial trial;
+    GetParam().begin(trial);
+    trial.storage.CutPowerAt(nth);
+    try {
+      GetParam().save(trial);
+    } catch (const PowerCut&) {
+    }
+    trial.storage.Restart(Unsynced::kPartlyLost, nth);
+    Unlock(trial.storage);
+    trial.storage.CutPowerAt(1 + nth % 5);
+    try {
+      Settle(trial.storage);
+    } catch (const PowerCut&) {
+    }
+    StartAgain(trial.storage, Unsynced::kPartlyLost, nth + 1);
+    ExpectBeforeOrAfter(ContentsOf(trial.storage), nth);
+    Workstation next(trial.storage);
+    ExpectNextCommandRuns(next, trial.storage, nth);
   }
 }
 
