@@ -7,6 +7,7 @@
 
 #include "encoding/fields.h"
 #include "encoding/index_image.h"
+#include "posting/month.h"
 #include "posting/work_area.h"
 #include "support/edition_builder.h"
 #include "support/invariants.h"
@@ -111,32 +112,6 @@ std::string Differences(const Contents& one, const Contents& other) {
     if (bytes(one) != bytes(other)) names += " " + path;
   }
   return names;
-}
-
-// Bookkeeping of every kind in December, which the posting then takes.
-CompanyBuilder December() {
-  const auto entry = [](JournalCode code, std::string reference, std::vector<JournalLine> lines) {
-    return JournalEntry{code, Date(12, 5, 26), std::move(reference), std::move(lines)};
-  };
-  return Acme()
-      .WithDepartments(2)
-      .WithAccount(kCash, "Cash", 100000)
-      .WithAccount(kInventory, "Inventory", 50000)
-      .WithAccount(kCapital, "Retained Earnings", -150000)
-      .WithAccount(6100, "Rent")
-      .WithCustomer(12)
-      .WithVendor(20)
-      .WithItem({.number = 7, .period = {3, Cents{600}, Cents{900}}})
-      .WithEntry(entry(kInvoiceRegister, "101", {{kSales, 12, Cents{-10000}}}))
-      .WithEntry(entry(kCashReceipts, "101", {{kReceivables, 12, Cents{-5000}}}))
-      .WithEntry(entry(kMerchandisePurchased, "V77", {{kInventory, 20, Cents{30000}}}))
-      .WithEntry(entry(kGeneralJournal, "1", {{-6100, 0, Cents{2500}}, {kCash, 0, Cents{-2500}}}))
-      .WithEntry(entry(kCashDisbursements, "55", {{kPayables, 20, Cents{8000}}}))
-      .With([](Company& company) {
-        company.mutable_config().disbursements_account = kCash;
-        company.mutable_status().last_entry_number = 1;
-        company.mutable_monthly().cost_of_sales = {Cents{5000}, Cents{1200}, Cents{1000}};
-      });
 }
 
 // A company of the old layout in drive A, whose items the conversion takes to drive C.
