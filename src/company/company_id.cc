@@ -17,6 +17,10 @@ FilePath CompanyId::File(std::string_view extension) const {
   return FilePath(drive, edition + code + "." + std::string(extension));
 }
 
+std::string NameBeside(std::string_view name, std::string_view extension) {
+  return std::string(name.substr(0, name.rfind('.') + 1)) + std::string(extension);
+}
+
 std::string CompanyId::display() const { return std::string{'(', drive, ')', ' '} + code; }
 
 }  // namespace quillon

@@ -53,4 +53,8 @@ struct CompanyId {
   std::string display() const;
 };
 
+// The name of the file of the same company as the file named `name` ("C:I-ACME01.INV") that has
+// `extension`; to name both files of two that disagree.
+std::string NameBeside(std::string_view name, std::string_view extension);
+
 }  // namespace quillon

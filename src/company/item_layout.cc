@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "company/company_id.h"
 #include "encoding/number_text.h"
 #include "encoding/text.h"
 #include "platform/error.h"
@@ -133,7 +134,9 @@ std::string ReadItemKey(const RecordFile& file, int record, KeyList list) {
 
 void RequireItemNumber(const RecordFile& file, int record, int number) {
   if (ReadItemNumber(file, record) == number) return;
-  throw DamagedFile(file.name(), "record " + std::to_string(record) + " disagrees with the index");
+  // Either file may be at fault, so the index is named too.
+  throw DamagedFile(file.name(), "record " + std::to_string(record) + " disagrees with the index " +
+                                     NameBeside(file.name(), extension::kItemIndex));
 }
 
 int ReadItemLink(const RecordFile& file, int record, KeyList list, Link link) {

@@ -110,10 +110,14 @@ int Ledger::FindLedgerIndexEntry(LedgerGroup group, int number) const {
 LedgerRecord Ledger::ReadLedgerRecord(int position) const {
   const IndexEntry entry = index_->at(position);
   LedgerRecord record = UnpackLedgerRecord(records_->Read(entry.record));
-  const auto damaged = [&](const char* fault) {
+  const auto damaged = [&](const std::string& fault) {
     return DamagedFile(records_->name(), "record " + std::to_string(entry.record) + fault);
   };
-  if (record.key != entry.key) throw damaged(" disagrees with the index");
+  if (record.key != entry.key) {
+    // Either file may be at fault, so the index is named too.
+    throw damaged(" disagrees with the index " +
+                  NameBeside(records_->name(), extension::kLedgerIndex));
+  }
   if (record.chain_head < 0 || record.chain_tail < 0) throw damaged(" has a link out of range");
   if (position < End(LedgerGroup::kAccounts) && (record.account_class() < AccountClass::kAssets ||
                                                  record.account_class() > AccountClass::kExpense)) {

@@ -131,6 +131,10 @@ std::vector<IndexEntry> Orders::LoadPOIndex(Drives& drives, const CompanyId& id)
     if (key < previous || key % 2 != 0 || record < 1 || record > OrderMap::kLastRecord) {
       throw DamagedFile(path.text(), "an entry is out of order or out of range");
     }
+    if (record > records_->count()) {
+      throw DamagedFile(path.text(), "an entry names record " + std::to_string(record) +
+                                         ", which " + records_->name() + " does not have");
+    }
     previous = key;
   }
   MapOf(UnpackOrders(*records_, OpenOrders(index)), *records_);  // no two orders share a record

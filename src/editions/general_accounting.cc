@@ -22,9 +22,9 @@ PayrollAccount ReadPayrollAccount(FieldReader& fields) {
   return {.month = month, .quarter = fields.Amount() + month, .year = fields.Amount() + month};
 }
 
-LedgerEmployee ReadEmployee(const RecordFile& ledger, IndexEntry entry, PayrollAccounts which,
-                            int accounts) {
-  FieldReader fields = ledger.Read(entry.record);
+LedgerEmployee ReadEmployee(const RecordFile& ledger, const CompanyId& id, IndexEntry entry,
+                            PayrollAccounts which, int accounts) {
+  FieldReader fields = ReadIndexedRecord(ledger, id, entry.record);
   LedgerEmployee employee{entry.key / 2, fields.At(kNameOffset).Text(Ledger::kNameLength)};
   fields.At(kLinksOffset);
   for (int first = 0; first < accounts; first += 2) {
@@ -47,7 +47,8 @@ std::vector<LedgerRecord> ReadLedgerRecords(Drives& drives, const CompanyId& id,
   const RecordFile ledger(drives, id.File(extension::kLedger), kLedgerRecordLength);
   std::vector<LedgerRecord> records;
   for (const IndexEntry entry : entries) {
-    records.emplace_back(UnpackLedgerRecord(ledger.Read(entry.record))).key = entry.key;
+    records.emplace_back(UnpackLedgerRecord(ReadIndexedRecord(ledger, id, entry.record))).key =
+        entry.key;
   }
   return records;
 }
@@ -67,7 +68,7 @@ std::vector<LedgerEmployee> ReadLedgerEmployees(Drives& drives, const CompanyId&
   const RecordFile ledger(drives, id.File(extension::kLedger), kLedgerRecordLength);
   std::vector<LedgerEmployee> employees;
   for (const IndexEntry entry : entries) {
-    employees.push_back(ReadEmployee(ledger, entry, which, accounts));
+    employees.push_back(ReadEmployee(ledger, id, entry, which, accounts));
   }
   return employees;
 }

@@ -61,11 +61,20 @@ std::vector<CodeEntry> ReadCodeEntries(Drives& drives, const CompanyId& id, Posi
   return ReadEntries(drives, id, positions, kCodeEntryLength, ReadCodeEntry);
 }
 
-std::string ReadRecordPair(const RecordFile& file, int first_record) {
+FieldReader ReadIndexedRecord(const RecordFile& file, const CompanyId& id, int record) {
+  if (record < 1 || record > file.count()) {
+    throw DamagedFile(file.name(), "it has no record " + std::to_string(record) + ", which " +
+                                       id.File(extension::kLedgerIndex).text() + " names");
+  }
+  return file.Read(record);
+}
+
+std::string ReadRecordPair(const RecordFile& file, const CompanyId& id, int first_record) {
   if (first_record % 2 == 0) {
     throw DamagedFile(file.name(), "no account starts at record " + std::to_string(first_record));
   }
-  return std::string(file.Read(first_record).bytes()).append(file.Read(first_record + 1).bytes());
+  return std::string(ReadIndexedRecord(file, id, first_record).bytes())
+      .append(ReadIndexedRecord(file, id, first_record + 1).bytes());
 }
 
 }  // namespace quillon::editions

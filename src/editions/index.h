@@ -30,7 +30,11 @@ struct CodeEntry {
 
 std::vector<CodeEntry> ReadCodeEntries(Drives& drives, const CompanyId& id, Positions positions);
 
+// The record of `file` that an entry of the index of `id` names. One that the file lacks is thrown
+// as the file's damage, and the index is named too, for either of them may be at fault.
+FieldReader ReadIndexedRecord(const RecordFile& file, const CompanyId& id, int record);
+
 // The bytes of a customer or vendor, who takes two records of which the first has an odd number.
-std::string ReadRecordPair(const RecordFile& file, int first_record);
+std::string ReadRecordPair(const RecordFile& file, const CompanyId& id, int first_record);
 
 }  // namespace quillon::editions

@@ -15,8 +15,8 @@ constexpr int kPhoneLength = 12;
 constexpr int kAmountsOffset = kRecordLength;
 constexpr int kHighBalanceOffset = kRecordLength + 40;
 
-Vendor ReadVendorRecord(const RecordFile& file, IndexEntry entry) {
-  const std::string bytes = ReadRecordPair(file, entry.record);
+Vendor ReadVendorRecord(const RecordFile& file, const CompanyId& id, IndexEntry entry) {
+  const std::string bytes = ReadRecordPair(file, id, entry.record);
   FieldReader fields(bytes, file.name());
   Vendor vendor;
   vendor.number = entry.key / 2;
@@ -43,7 +43,7 @@ std::vector<Vendor> ReadVendors(Drives& drives, const CompanyId& id) {
   if (entries.empty()) return {};
   const RecordFile file(drives, id.File("10"), kRecordLength);
   std::vector<Vendor> vendors;
-  for (const IndexEntry entry : entries) vendors.push_back(ReadVendorRecord(file, entry));
+  for (const IndexEntry entry : entries) vendors.push_back(ReadVendorRecord(file, id, entry));
   return vendors;
 }
 

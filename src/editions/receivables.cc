@@ -36,8 +36,8 @@ std::int64_t ReadThreeWordNumber(FieldReader& fields) {
   return negative ? -size : size;
 }
 
-Customer ReadCustomerRecord(const RecordFile& list, IndexEntry entry) {
-  const std::string bytes = ReadRecordPair(list, entry.record);
+Customer ReadCustomerRecord(const RecordFile& list, const CompanyId& id, IndexEntry entry) {
+  const std::string bytes = ReadRecordPair(list, id, entry.record);
   FieldReader fields(bytes, list.name());
   const auto amount = [&] { return Cents{ReadThreeWordNumber(fields)}; };
 
@@ -71,7 +71,7 @@ std::vector<Customer> ReadCustomers(Drives& drives, const CompanyId& id) {
   if (entries.empty()) return {};
   const RecordFile list(drives, id.File("CL"), kCustomerRecordLength);
   std::vector<Customer> customers;
-  for (const IndexEntry entry : entries) customers.push_back(ReadCustomerRecord(list, entry));
+  for (const IndexEntry entry : entries) customers.push_back(ReadCustomerRecord(list, id, entry));
   return customers;
 }
 
@@ -81,7 +81,8 @@ std::map<int, Cents> ReadPaymentDefinitions(Drives& drives, const CompanyId& id)
   const RecordFile file(drives, id.File("RL"), kDefinitionRecordLength);
   std::map<int, Cents> amounts;
   for (const IndexEntry entry : entries) {
-    amounts.emplace(entry.key, file.Read(entry.record).At(kDefinitionAmountOffset).Amount());
+    amounts.emplace(entry.key,
+                    ReadIndexedRecord(file, id, entry.record).At(kDefinitionAmountOffset).Amount());
   }
   return amounts;
 }

@@ -21,10 +21,13 @@ bool IsPostedTo(const LedgerRecord& record) {
   return !record.is_heading() && record.number() >= kLowestAccount;
 }
 
-void RequirePostable(const Ledger& ledger, int account) {
-  if (account >= kLowestAccount && ledger.Contains(LedgerGroup::kAccounts, account)) return;
-  throw Error(ErrorNumber::kBadData,
-              "Account " + std::to_string(account) + " has an amount but is not in the ledger");
+void RequirePostable(Company& company, int account) {
+  if (account >= kLowestAccount && company.ledger().Contains(LedgerGroup::kAccounts, account)) {
+    return;
+  }
+  throw Error(ErrorNumber::kBadData, "Account " + std::to_string(account) +
+                                         " has an amount but is not in the ledger " +
+                                         company.id().File(extension::kLedger).text());
 }
 
 }  // namespace quillon

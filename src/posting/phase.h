@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "company/company.h"
 #include "company/ledger.h"
 #include "frame/frame.h"
 
@@ -14,7 +15,8 @@ void ShowPhaseHeading(Frame& frame, std::string_view subtitle);
 // Classes and headings take no amounts.
 bool IsPostedTo(const LedgerRecord& record);
 
-// Throws an error that names the account unless the ledger has it, and it takes amounts.
-void RequirePostable(const Ledger& ledger, int account);
+// Throws an error that names the account and the ledger's file unless the ledger has it, and it
+// takes amounts.
+void RequirePostable(Company& company, int account);
 
 }  // namespace quillon

@@ -85,6 +85,22 @@ TEST_F(Damage, WrongByteIsNamedByStoresAndChecker) {
   }
 }
 
+// Either of the two files may be at fault.
+TEST_F(Damage, ARecordAtOddsWithItsIndexNamesBothFiles) {
+  const std::string items = File("INV");
+  Put("INV", std::string(items).replace(31, 1, Hex("38")));
+  EXPECT_THAT(Complaint(), testing::EndsWith("disagrees with the index C:I-ACME01.XX"));
+  Put("INV", items);
+  const std::string ledger = File("L");
+  Put("L", std::string(ledger).replace(2, 1, Hex("04")));
+  EXPECT_THAT(Complaint(), testing::EndsWith("disagrees with the index C:I-ACME01.X"));
+  Put("L", ledger);
+  Put("POX", File("POX").replace(13, 2, Hex("03 02")));
+  EXPECT_EQ(Complaint(),
+            "C:I-ACME01.POX is damaged: an entry names record 515, which "
+            "C:I-ACME01.PO does not have");
+}
+
 TEST_F(Damage, StatusOutOfRange) {
   for (const Status& status : {Status{.posting = Posting{3}}, Status{.journal_records = 32768},
                                Status{.order_index_entries = 0}, Status{.backorders = 201},

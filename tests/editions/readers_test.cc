@@ -289,6 +289,12 @@ TEST_F(Readers, DamageNamesItsFile) {
     damage();
     EXPECT_THAT(read_all, FailsWith("C:" + file + " is damaged"));
   }
+
+  // The index may be at fault as much as the file, so it is named too.
+  build();
+  Patch(kGeneral, "X", 13, Words({9}));
+  EXPECT_THAT(read_all, FailsWith("C:G-ACME01.L is damaged: it has no record 9, which "
+                                  "C:G-ACME01.X names"));
 }
 
 }  // namespace

@@ -219,7 +219,7 @@ TEST_F(PostLedger, WhatCannotBePostedIsNamed) {
       {with_line(kInvoiceRegister, kSales, 13), "Customer 13 is in the journal"},
       {with_line(kMerchandisePurchased, 6100, 21), "Vendor 21 is in the journal"},
       {with_line(kCashReceipts, 6100, 12), "account 6100 names customer or vendor 12"},
-      {with_line(kCostOfSales, 11, 0), "A CS line names 11"},
+      {with_line(kCostOfSales, 11, 0), "C:I-ACME01.J is damaged: a CS line names 11"},
       {December().With([](Company& c) { c.mutable_config().disbursements_account = 0; }),
        "Account 0 has an amount"},
       {December().With([](Company& c) { c.mutable_config().cost_of_sales_accounts[0] = 0; }),

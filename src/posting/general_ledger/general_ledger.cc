@@ -26,7 +26,7 @@ class LedgerPosting {
   void PostLedger() {
     const Ledger& ledger = company_.ledger();
     for (const SummaryEntry& entry : summary_) {
-      if (!entry.amount.is_zero()) RequirePostable(ledger, entry.account);
+      if (!entry.amount.is_zero()) RequirePostable(company_, entry.account);
     }
     for (int position = 1; position <= ledger.count(LedgerGroup::kAccounts); ++position) {
       keys_.CheckOperatorKeys();

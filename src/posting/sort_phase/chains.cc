@@ -13,12 +13,13 @@ Chains::Chains(Company& company)
 void Chains::AppendToChain(LedgerGroup group, int number, int record) {
   const Ledger& ledger = company_.ledger();
   const bool is_account = group == LedgerGroup::kAccounts;
-  if (is_account) RequirePostable(ledger, number);
+  if (is_account) RequirePostable(company_, number);
   const int position = ledger.FindLedgerIndexEntry(group, number);
   if (position == 0) {
     throw Error(ErrorNumber::kBadData,
                 (group == LedgerGroup::kCustomers ? "Customer " : "Vendor ") +
-                    std::to_string(number) + " is in the journal but not in the ledger");
+                    std::to_string(number) + " is in the journal but not in the ledger " +
+                    company_.id().File(extension::kLedger).text());
   }
 
   Ends& ends = ends_[position];

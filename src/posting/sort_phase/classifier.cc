@@ -1,6 +1,7 @@
 #include "posting/sort_phase/classifier.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quillon::sort_phase {
 namespace {
@@ -9,7 +10,8 @@ constexpr int kFirstIncomeStatementAccount = 4000;
 
 }  // namespace
 
-Classifier::Classifier(const Config& config, const AccountList& list) : config_(config) {
+Classifier::Classifier(const Config& config, const AccountList& list, std::string journal)
+    : config_(config), journal_(std::move(journal)) {
   for (const int account : list.income_accounts) {
     if (account != 0) summary_.push_back({account, SummaryType::kInvoices});
   }
@@ -56,8 +58,8 @@ void Classifier::AddNetIncome(const JournalLine& line) {
 // In place of an account, a line of the cost-of-sales journal has a position in the summary.
 void Classifier::AddByPosition(const JournalLine& line) {
   if (line.account >= std::ssize(summary_)) {
-    throw Error(ErrorNumber::kBadData,
-                "A CS line names " + std::to_string(line.account) + ", which is no summary");
+    throw DamagedFile(journal_,
+                      "a CS line names " + std::to_string(line.account) + ", which is no summary");
   }
   summary_[line.account].amount += line.amount;
 }
@@ -80,10 +82,9 @@ std::optional<LedgerGroup> Classifier::ClassifyAccount(JournalCode code,
   if (line.account == config_.sales_tax_account) return std::nullopt;
   if (line.account == config_.receivables_account) return LedgerGroup::kCustomers;
   if (line.account == config_.payables_account) return LedgerGroup::kVendors;
-  throw Error(ErrorNumber::kBadData, "A line of account " + std::to_string(line.account) +
-                                         " names customer or vendor " +
-                                         std::to_string(line.second_key) +
-                                         ", but the account is neither receivables nor payables");
+  throw DamagedFile(journal_, "a line of account " + std::to_string(line.account) +
+                                  " names customer or vendor " + std::to_string(line.second_key) +
+                                  ", but the account is neither receivables nor payables");
 }
 
 }  // namespace quillon::sort_phase

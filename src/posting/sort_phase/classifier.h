@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "company/config.h"
 #include "company/journal.h"
@@ -22,10 +23,11 @@ struct Placement {
 // net income as a pair of amounts that cancel.
 class Classifier {
  public:
-  Classifier(const Config& config, const AccountList& list);
+  // `journal` names the file that the lines come from.
+  Classifier(const Config& config, const AccountList& list, std::string journal);
 
-  // Adds the line, whose account must not be negative, to the summary. Throws an error for a line
-  // that cannot be posted.
+  // Adds the line, whose account must not be negative, to the summary. A line that cannot be posted
+  // is thrown as damage of the journal.
   Placement PostJournalLine(JournalCode code, const JournalLine& line);
 
   const Summary& summary() const { return summary_; }
@@ -43,6 +45,7 @@ class Classifier {
   std::optional<LedgerGroup> ClassifyAccount(JournalCode code, const JournalLine& line) const;
 
   Config config_;
+  std::string journal_;
   Summary summary_;
 };
 

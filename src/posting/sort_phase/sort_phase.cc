@@ -49,7 +49,8 @@ Successor Run(Frame& frame) {
   ShowPhaseHeading(frame, "I/C - Post Ledger - Sort Phase: " + frame.company_id().display());
   console.SetFunctionKeys(KeyMode::kWork);
   Company& company = frame.company();
-  Classifier classifier(company.config(), company.account_list());
+  Classifier classifier(company.config(), company.account_list(),
+                        frame.company_id().File(extension::kJournal).text());
   Chains chains(company);
 
   frame.BeginMainWork();
