@@ -9,15 +9,20 @@
 namespace quillon {
 namespace {
 
-// One of the queues ("31 41"), chosen by the run, with the reports mostly on the screen, where
-// they wait for keys.
-std::function<void(Desk&, RandomKeys&)> Command(std::vector<std::string> queues) {
-  return [queues](Desk& desk, RandomKeys& keys) {
+// One of the queues ("31 41"), chosen by the run, with the reports mostly on the screen. Half the
+// runs begin with the `opening`, the keys that start a document, so that more of them get as far
+// as its lines and its save.
+std::function<void(Desk&, RandomKeys&)> Command(std::vector<std::string> queues,
+                                                std::vector<Input> opening = {}) {
+  return [queues, opening](Desk& desk, RandomKeys& keys) {
     constexpr Destination kDestinations[] = {Destination::kScreen, Destination::kScreen,
                                              Destination::kParallelPrinter,
                                              Destination::kReportFile};
     desk.session().set_destination(kDestinations[keys.Below(std::size(kDestinations))]);
     desk.RunQueue(Split(queues[keys.Below(static_cast<int>(queues.size()))], ' '));
+    if (keys.Below(2) == 0) {
+      for (const Input& input : opening) desk.Press(input.keys);
+    }
   };
 }
 
@@ -31,10 +36,10 @@ const Launch kLaunches[] = {
     {"K99MENU", [](Desk& desk, RandomKeys&) { desk.Start("K99MENU"); }},
     {"K03QRN", [](Desk& desk, RandomKeys&) { desk.Run("21", "25.99", "13", "33"); }},
     {"K03QMN", [](Desk& desk, RandomKeys&) { desk.Start("K03QMN"); }},
-    {"K03PRQ", Command({"11"})},
-    {"K03RCV", Command({"12"})},
-    {"K03SLI", Command({"13"})},
-    {"K03ADJ", Command({"14", "15", "16"})},
+    {"K03PRQ", Command({"11"}, {"", "1", "20"})},
+    {"K03RCV", Command({"12"}, {"1", "20", ""})},
+    {"K03SLI", Command({"13"}, {"1", "12", ""})},
+    {"K03ADJ", Command({"14", "15", "16"}, {"7"})},
     {"K03JNL", Command({"21", "22", "23", "24", "26"})},
     {"K03ILS", Command({"25.1", "25.2", "25.3", "25.4", "25.5", "25.6", "25.7", "25.8", "25.9",
                         "25.10", "25.11", "25.12", "25.13", "25.14", "25.99"})},
