@@ -52,12 +52,6 @@ void RecordFile::Write(int record, std::string_view bytes, int offset) {
   changed_[record - 1] = true;
 }
 
-void RecordFile::Truncate(int kept) {
-  bytes_.resize(std::min(kept, count()) * record_length_);
-  changed_.resize(count());
-  replaced_ = true;
-}
-
 void RecordFile::WriteChanges(Drives& drives) {
   if (replaced_) drives.Write(path_, bytes_);
   for (int first = 0; !replaced_ && first < count(); ++first) {

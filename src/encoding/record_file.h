@@ -32,9 +32,6 @@ class RecordFile {
   // with zero bytes wherever nothing was written.
   void Write(int record, std::string_view bytes, int offset = 0);
 
-  // Drops the records behind the first `kept`.
-  void Truncate(int kept);
-
   void WriteChanges(Drives& drives);
 
  private:

@@ -102,7 +102,6 @@ class Console {
   Field EnterNumber(FieldBox box) { return EditField(box, {FieldMode::kNumber}); }
   Field EnterText(FieldBox box) { return EditField(box, {FieldMode::kText}); }
   Field EnterCapitals(FieldBox box);  // text, given back in capitals
-  Field EnterYesNo(int row, int column) { return EditField({row, column, 1}, {FieldMode::kYesNo}); }
   Field EnterHidden(FieldBox box, char echo = ' ');
   Field EnterDigitsWithDefault(FieldBox box, std::string_view shown);
   Field EnterNumberWithDefault(FieldBox box, std::string_view shown, int decimals = 2);

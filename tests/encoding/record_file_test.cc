@@ -57,11 +57,7 @@ TEST_F(RecordFileTest, WritesOnlyWhatChanged) {
   EXPECT_EQ(storage_.operations(), operations);
 }
 
-TEST_F(RecordFileTest, TruncatedOrEmptyFileReplacesTheOldOne) {
-  RecordFile file = Open("aaabbbccc");
-  file.Truncate(1);
-  file.Write(2, "x");
-  EXPECT_EQ(Written(file), "aaax\0\0"sv);
+TEST_F(RecordFileTest, EmptyFileReplacesTheOldOne) {
   RecordFile empty = RecordFile::Empty(path_, 3);
   EXPECT_EQ(Written(empty), "");
 }
