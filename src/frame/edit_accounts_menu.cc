@@ -45,7 +45,8 @@ std::optional<EditOption> CheckOption(Console& console, int number) {
 }  // namespace
 
 std::string EditScreenNumber(EditOption option) {
-  return QueueEntry{3, 72, static_cast<int>(option)}.screen_number();
+  const QueueEntry entry = {kMaintenanceMenu, kEditAccountsCommand, static_cast<int>(option)};
+  return entry.screen_number();
 }
 
 void ShowEditTitle(Frame& frame, EditOption option) {

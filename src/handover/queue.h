@@ -26,6 +26,15 @@ struct QueueEntry {
 // The option that runs a whole family of reports.
 inline constexpr int kAllOptions = 99;
 
+// The menus and the commands that more than one program tells apart.
+inline constexpr int kPostingMenu = 2;
+inline constexpr int kMaintenanceMenu = 3;
+inline constexpr int kEndOfPeriodCommand = 41;
+inline constexpr int kEndOfYearCommand = 42;
+inline constexpr int kCreateCompanyCommand = 71;
+inline constexpr int kEditAccountsCommand = 72;
+inline constexpr int kChangeCompanyCodeCommand = 74;
+
 // The command being run and those that wait behind it.
 class Queue {
  public:

@@ -4,16 +4,11 @@
 #include "maintenance/company_code/create_company.h"
 
 namespace quillon::company_code {
-namespace {
-
-constexpr int kChangeCompanyCode = 74;
-
-}  // namespace
 
 Successor Run(Frame& frame) {
   frame.console().SetFunctionKeys(KeyMode::kEndOrFlush);
   frame.BeginMainWork();
-  if (frame.queue().current().command == kChangeCompanyCode) {
+  if (frame.queue().current().command == kChangeCompanyCodeCommand) {
     ChangeCompanyCode(frame);
   } else {
     CreateCompany(frame);

@@ -48,7 +48,7 @@ void PostCostOfSales(Company& company, Date as_of) {
 Successor Run(Frame& frame) {
   Console& console = frame.console();
   frame.ShowHeading("I/C - Post  Ledger: " + frame.company_id().display(),
-                    QueueEntry{2, frame.queue().current().command}.screen_number());
+                    QueueEntry{kPostingMenu, frame.queue().current().command}.screen_number());
   console.ShowPleaseWait();
   Company& company = frame.company();
   const bool has_inventory_account = company.config().inventory_account != 0;

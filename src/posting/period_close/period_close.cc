@@ -7,11 +7,12 @@
 namespace quillon::period_close {
 namespace {
 
-constexpr int kEndOfYear = 42;
 constexpr int kFirstBodyRow = 3;
 constexpr int kPromptRow = 12;
 
-bool IsEndOfYear(const Frame& frame) { return frame.queue().current().command == kEndOfYear; }
+bool IsEndOfYear(const Frame& frame) {
+  return frame.queue().current().command == kEndOfYearCommand;
+}
 
 bool ProbePostingProgram(const Frame& frame) {
   DosFile file(frame.drives());
@@ -58,7 +59,7 @@ Successor Run(Frame& frame) {
     } else {
       ClosePeriod(company);
     }
-  } while (ContinueInPlace(frame.queue(), {kEndOfYear}));
+  } while (ContinueInPlace(frame.queue(), {kEndOfYearCommand}));
 
   console.NormalColour();
   console.LocateAndClearToBottom(kFirstBodyRow);

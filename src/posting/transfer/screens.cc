@@ -5,7 +5,6 @@
 namespace quillon::transfer {
 namespace {
 
-constexpr int kPostingMenu = 2;
 constexpr int kStatusRow = 20;
 constexpr int kStatusColumn = 3;
 

@@ -9,7 +9,6 @@ namespace quillon::transfer {
 namespace {
 
 constexpr int kTransferToReceivables = 52;
-constexpr int kEditAccounts = 72;
 
 Successor TransferEditAccountsMenu(Frame& frame, Diskettes& diskettes) {
   while (true) {
@@ -20,7 +19,7 @@ Successor TransferEditAccountsMenu(Frame& frame, Diskettes& diskettes) {
 }
 
 Successor Serve(Frame& frame, Diskettes& diskettes, int command) {
-  if (command == kEditAccounts) return TransferEditAccountsMenu(frame, diskettes);
+  if (command == kEditAccountsCommand) return TransferEditAccountsMenu(frame, diskettes);
   TransferJournals(
       frame, diskettes,
       command == kTransferToReceivables ? Edition::kReceivables : Edition::kGeneralAccounting);
@@ -31,7 +30,7 @@ Successor Serve(Frame& frame, Diskettes& diskettes, int command) {
 
 Successor Run(Frame& frame) {
   const int command = frame.queue().current().command;
-  const std::string program_disk = command == kEditAccounts ? "Maintenance" : "Posting";
+  const std::string program_disk = command == kEditAccountsCommand ? "Maintenance" : "Posting";
   frame.company().config();
   frame.company().status();
   frame.BeginMainWork();

@@ -6,12 +6,9 @@
 namespace quillon::edition_menu {
 namespace {
 
-constexpr int kEndOfPeriod = 41;
-constexpr int kEndOfYear = 42;
-
 std::string SelectionName(int command) {
-  if (command == kEndOfPeriod) return "End-Of-Period";
-  return command == kEndOfYear ? "End-Of-Year" : "`Transfer'";
+  if (command == kEndOfPeriodCommand) return "End-Of-Period";
+  return command == kEndOfYearCommand ? "End-Of-Year" : "`Transfer'";
 }
 
 }  // namespace
@@ -31,10 +28,10 @@ bool ConfirmPeriodCommand(Menu& menu, const Command& command) {
                          "2. Print All Journals",
                          "3. Print All Financial Statements",
                      });
-  if (command.number == kEndOfPeriod || command.number == kEndOfYear) {
+  if (command.number == kEndOfPeriodCommand || command.number == kEndOfYearCommand) {
     console.WriteLines(console.row() + 1, column,
                        {"4. Execute Transfers", "5. Make a Backup Diskette",
-                        command.number == kEndOfYear ? "6. Execute End-Of-Period" : ""});
+                        command.number == kEndOfYearCommand ? "6. Execute End-Of-Period" : ""});
   }
   console.WriteAt(console.row() + 2, column, "To queue this command, enter `");
   console.WriteInFieldColour("GO");

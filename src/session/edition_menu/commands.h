@@ -11,8 +11,6 @@
 namespace quillon::edition_menu {
 
 inline constexpr int kMenus = 3;
-inline constexpr int kCreateCompany = 71;
-inline constexpr int kEditAccounts = 72;
 
 // How a command gets into the queue.
 enum class Path { kAdd, kOptions, kChecklist, kAlone };

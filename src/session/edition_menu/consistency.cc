@@ -84,7 +84,7 @@ void ShowRefusedCommands(Menu& menu, const std::vector<std::string>& refused) {
 }  // namespace
 
 bool CheckConfigurationComplete(Menu& menu, const Config& config) {
-  if (menu.queue.front().command >= kCreateCompany || IsComplete(config)) return true;
+  if (menu.queue.front().command >= kCreateCompanyCommand || IsComplete(config)) return true;
   Console& console = menu.console;
   ShowCompanyHeader(menu);
   console.WriteLines(7, menu.column(-18),

@@ -86,7 +86,7 @@ CommandPrompt::Step CommandPrompt::TakeCommand(const Command& command, int optio
     queue = {command.entry()};
     return RunQueue(menu_) ? Step::kDone : Step::kRedraw;
   }
-  if (!queue.empty() && queue.back().command == kEditAccounts) {
+  if (!queue.empty() && queue.back().command == kEditAccountsCommand) {
     return Refuse(console_, "Command " + queue.back().number_text() + " Must Be Last in Queue",
                   Step::kPrompt);
   }

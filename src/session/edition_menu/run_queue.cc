@@ -15,14 +15,13 @@
 namespace quillon::edition_menu {
 namespace {
 
-constexpr int kChangeCompanyCode = 74;
-constexpr int kRecoverSpace = 75;
+constexpr int kRecoverSpaceCommand = 75;
 constexpr QueueEntry kConvertDataDisk = {2, 99};
 
 // The two commands that run alone on an existing company do not stay queued after such a refusal.
 bool RefuseAndDropLoneCommand(Menu& menu) {
   const int first = menu.queue.front().command;
-  if (first == kChangeCompanyCode || first == kRecoverSpace) menu.queue.clear();
+  if (first == kChangeCompanyCodeCommand || first == kRecoverSpaceCommand) menu.queue.clear();
   return false;
 }
 
@@ -77,7 +76,7 @@ bool CheckDataVersion(Menu& menu, const Status& status) {
 
 bool NeedsAsOfDate(const QueueEntry& entry) {
   constexpr int kUndated[] = {34, 41, 51};
-  return entry.command < kCreateCompany && std::ranges::count(kUndated, entry.command) == 0;
+  return entry.command < kCreateCompanyCommand && std::ranges::count(kUndated, entry.command) == 0;
 }
 
 bool CheckDatesSet(Menu& menu) {
@@ -114,7 +113,7 @@ bool HandQueueOver(Menu& menu) {
   // Neither may stay: what was queued behind 71 would run without lock or password, and a
   // conversion could meet another company.
   const QueueEntry first = menu.queue.front();
-  if (first.command != kCreateCompany && first != kConvertDataDisk) {
+  if (first.command != kCreateCompanyCommand && first != kConvertDataDisk) {
     return RefuseAndDropLoneCommand(menu);
   }
   menu.queue.clear();
@@ -124,7 +123,7 @@ bool HandQueueOver(Menu& menu) {
 }  // namespace
 
 bool RunQueue(Menu& menu) {
-  if (menu.queue.front().command == kCreateCompany) return HandQueueOver(menu);
+  if (menu.queue.front().command == kCreateCompanyCommand) return HandQueueOver(menu);
   if (!CheckDataDisk(menu)) return RefuseAndDropLoneCommand(menu);
   if (!LockCompanyForQueue(menu)) return false;
   LockRelease lock(menu.frame.drives(), menu.frame.company_id().LockFile());

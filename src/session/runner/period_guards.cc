@@ -3,7 +3,6 @@
 namespace quillon::runner {
 namespace {
 
-constexpr int kEndOfYear = 42;
 constexpr int kGuardStep = 901;
 
 void ShowRefusal(Console& console, int indent, std::initializer_list<std::string_view> lines,
@@ -73,7 +72,7 @@ bool MayEndPeriod(Console& console, const Status& status, const Config& config) 
 bool CheckPeriodGuards(Frame& frame) {
   Company& company = frame.company();
   return AtStep(kGuardStep, [&] {
-    return frame.queue().current().command == kEndOfYear
+    return frame.queue().current().command == kEndOfYearCommand
                ? MayEndYear(frame.console(), company.status())
                : MayEndPeriod(frame.console(), company.status(), company.config());
   });

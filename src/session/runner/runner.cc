@@ -11,13 +11,12 @@
 namespace quillon::runner {
 namespace {
 
-constexpr int kCreateCompany = 71;
 constexpr int kPrepareStep = 2001;
 
 void ShowCurrentCommand(Frame& frame, const Command& command) {
   frame.ShowHeading("I/C - " + std::string(command.name));
   const CompanyId id = frame.company_id();
-  if (frame.queue().current().command != kCreateCompany && id.code != kPlaceholder) {
+  if (frame.queue().current().command != kCreateCompanyCommand && id.code != kPlaceholder) {
     frame.console().HighlightColour();
     frame.console().CentreText(2, "Company Code: " + id.display());
   }
