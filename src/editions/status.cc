@@ -4,7 +4,6 @@
 #include <string>
 
 #include "editions/edition.h"
-#include "encoding/number_text.h"
 #include "encoding/text_file.h"
 #include "platform/error.h"
 

@@ -1,7 +1,6 @@
 #include "export/corvane/key_index.h"
 
 #include "encoding/fields.h"
-#include "encoding/text.h"
 #include "export/corvane/file_code.h"
 #include "export/corvane/filing_status.h"
 
