@@ -41,6 +41,9 @@ struct LedgerRecord {
   bool operator==(const LedgerRecord&) const = default;
 };
 
+// The lowest number of an account proper, neither a class nor a heading.
+inline constexpr int kLowestAccount = 1000;
+
 inline constexpr int kLedgerRecordLength = 51;
 LedgerRecord UnpackLedgerRecord(FieldReader fields);
 std::string PackLedgerRecord(const LedgerRecord& record);

@@ -4,7 +4,7 @@ namespace quillon {
 namespace {
 
 constexpr int kDateRow = 2;
-constexpr int kLowestAccount = 999;
+constexpr int kLowestPostedNumber = 999;  // those below are the classes
 
 }  // namespace
 
@@ -18,11 +18,12 @@ void ShowPhaseHeading(Frame& frame, std::string_view subtitle) {
 }
 
 bool IsPostedTo(const LedgerRecord& record) {
-  return !record.is_heading() && record.number() >= kLowestAccount;
+  return !record.is_heading() && record.number() >= kLowestPostedNumber;
 }
 
 void RequirePostable(Company& company, int account) {
-  if (account >= kLowestAccount && company.ledger().Contains(LedgerGroup::kAccounts, account)) {
+  if (account >= kLowestPostedNumber &&
+      company.ledger().Contains(LedgerGroup::kAccounts, account)) {
     return;
   }
   throw Error(ErrorNumber::kBadData, "Account " + std::to_string(account) +

@@ -8,7 +8,6 @@ namespace quillon::adjustments {
 namespace {
 
 constexpr int kMostLines = 12;
-constexpr int kLowestAccount = 1000;
 constexpr Cents kHighestAmount{999'999'999};
 constexpr int kNameColumn = 20;
 constexpr int kAccountLength = 4;

@@ -8,7 +8,6 @@
 
 namespace quillon::edit_accounts {
 
-inline constexpr int kLowestAccount = 1000;
 inline constexpr int kHighestAccount = 9998;  // 9999 is the income transfer account
 
 // The number must be from kLowestAccount to kHighestAccount.
