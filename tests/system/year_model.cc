@@ -1,0 +1,150 @@
+#include "system/year_model.h"
+
+namespace quillon {
+namespace {
+
+std::int64_t Value(const ModelLayers& layers) {
+  std::int64_t value = 0;
+  for (const ModelLayer& layer : layers) value += layer.quantity * layer.cost;
+  return value;
+}
+
+std::int64_t Quantity(const ModelLayers& layers) {
+  return layers[0].quantity + layers[1].quantity + layers[2].quantity;
+}
+
+void MoveUp(ModelLayers& layers) {
+  layers[0] = layers[1];
+  layers[1] = layers[2];
+  layers[2].quantity = 0;
+}
+
+void MoveDown(ModelLayers& layers) {
+  layers[2] = layers[1];
+  layers[1] = layers[0];
+  layers[0].quantity = 0;
+}
+
+void Add(ModelLayers& layers, std::int64_t quantity, std::int64_t cost) {
+  if (layers[0].cost == cost) {
+    layers[0].quantity += quantity;
+    return;
+  }
+  if (layers[2].quantity > 0) {
+    const std::int64_t merged = layers[1].quantity + layers[2].quantity;
+    const std::int64_t value =
+        layers[1].quantity * layers[1].cost + layers[2].quantity * layers[2].cost;
+    layers[1] = {merged, (2 * value + merged) / (2 * merged)};
+  }
+  MoveDown(layers);
+  layers[0] = {quantity, cost};
+}
+
+}  // namespace
+
+std::int64_t YearModel::Take(ModelLayers& layers, std::int64_t quantity,
+                             bool rounded_average) const {
+  std::int64_t cost = 0;
+  std::int64_t left = quantity;
+  switch (method_) {
+    case Method::kLifo:
+      while (layers[0].quantity < left) {
+        cost += layers[0].quantity * layers[0].cost;
+        left -= layers[0].quantity;
+        MoveUp(layers);
+      }
+      cost += left * layers[0].cost;
+      layers[0].quantity -= left;
+      if (layers[0].quantity == 0) MoveUp(layers);
+      return cost;
+    case Method::kFifo:
+      while (layers[2].quantity < left) {
+        cost += layers[2].quantity * layers[2].cost;
+        left -= layers[2].quantity;
+        MoveDown(layers);
+      }
+      cost += left * layers[2].cost;
+      layers[2].quantity -= left;
+      if (layers[2].quantity == 0) MoveDown(layers);
+      return cost;
+    case Method::kAverage: {
+      const std::int64_t on_hand = Quantity(layers);
+      const std::int64_t value = Value(layers);
+      const std::int64_t average = on_hand == 0      ? 0
+                                   : rounded_average ? (2 * value + on_hand) / (2 * on_hand)
+                                                     : value / on_hand;
+      layers[0] = {on_hand - quantity, average};
+      layers[1].quantity = 0;
+      layers[2].quantity = 0;
+      return quantity * average;
+    }
+  }
+  return cost;
+}
+
+void YearModel::Book(int debit, int credit, std::int64_t amount) {
+  balances_[debit] += amount;
+  balances_[credit] -= amount;
+  // The posting carries every income-statement amount to capital as it goes, against the
+  // income transfer account.
+  for (const auto& [account, sign] : {std::pair{debit, 1}, std::pair{credit, -1}}) {
+    if (account >= 4000 && account != accounts_.income_transfer) {
+      balances_[accounts_.capital] += sign * amount;
+      balances_[accounts_.income_transfer] -= sign * amount;
+    }
+  }
+}
+
+void YearModel::StockIn(int item, std::int64_t quantity, std::int64_t cost) {
+  Add(layers_[item], quantity, cost);
+  Book(accounts_.inventory, accounts_.overage, quantity * cost);
+}
+
+void YearModel::Receive(int item, std::int64_t quantity, std::int64_t cost) {
+  Add(layers_[item], quantity, cost);
+  Book(accounts_.inventory, accounts_.payables, quantity * cost);
+}
+
+void YearModel::Sell(int item, std::int64_t quantity, std::int64_t price) {
+  ModelLayers& layers = layers_[item];
+  if (quantity > 0) {
+    cost_of_sales_ += Take(layers, quantity, true);
+  } else {
+    layers[0].quantity -= quantity;
+    cost_of_sales_ += quantity * layers[0].cost;
+  }
+  Book(accounts_.receivables, accounts_.sales, quantity * price);
+}
+
+void YearModel::Count(int item, std::int64_t counted, std::int64_t cost) {
+  ModelLayers& layers = layers_[item];
+  const std::int64_t decrease = Quantity(layers) - counted;
+  if (decrease > 0) {
+    Book(accounts_.shrink, accounts_.inventory, Take(layers, decrease, false));
+  } else if (decrease < 0) {
+    StockIn(item, -decrease, cost);
+  }
+}
+
+void YearModel::Post() {
+  Book(accounts_.cost_of_sales, accounts_.inventory, cost_of_sales_);
+  cost_of_sales_ = 0;
+}
+
+void YearModel::CloseYear() {
+  for (auto& [account, balance] : balances_) {
+    if (account >= 4000) balance = 0;
+  }
+}
+
+std::int64_t YearModel::OnHand(int item) const { return Quantity(layers_.at(item)); }
+
+std::map<int, std::int64_t> YearModel::Balances() const {
+  std::map<int, std::int64_t> balances;
+  for (const auto& [account, balance] : balances_) {
+    if (balance != 0) balances[account] = balance;
+  }
+  return balances;
+}
+
+}  // namespace quillon

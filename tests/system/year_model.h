@@ -1,0 +1,69 @@
+// What a year of business should leave in the books, worked out from the bookkeeping rules alone:
+// the stock of each item as its cost layers, and the balance of each account. It shares no code
+// with the stores or the programs, so that a fault in them cannot agree with itself here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <ostream>
+
+namespace quillon {
+
+enum class Method { kLifo, kFifo, kAverage };
+
+struct ModelLayer {
+  std::int64_t quantity = 0;
+  std::int64_t cost = 0;  // cents a unit
+
+  bool operator==(const ModelLayer&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const ModelLayer& layer) {
+    return out << layer.quantity << " at " << layer.cost;
+  }
+};
+
+// The newest first, as the item keeps them.
+using ModelLayers = std::array<ModelLayer, 3>;
+
+// The accounts that the model books to, as the test sets them up.
+struct ModelAccounts {
+  int cash, receivables, inventory, payables, capital, sales, cost_of_sales, overage, shrink,
+      income_transfer;
+};
+
+class YearModel {
+ public:
+  YearModel(Method method, const ModelAccounts& accounts) : method_(method), accounts_(accounts) {}
+
+  // Stock counted in or bought: `quantity` at `cost` a unit.
+  void StockIn(int item, std::int64_t quantity, std::int64_t cost);
+  void Receive(int item, std::int64_t quantity, std::int64_t cost);
+  // A sale on account at `price` a unit; a negative quantity is the customer's return.
+  void Sell(int item, std::int64_t quantity, std::int64_t price);
+  // Paid by a customer with the invoice.
+  void Tender(std::int64_t amount) { Book(accounts_.cash, accounts_.receivables, amount); }
+  // The item counted at `counted`; an increase comes in at `cost` a unit.
+  void Count(int item, std::int64_t counted, std::int64_t cost);
+  // Moves the month's cost of sales out of the inventory.
+  void Post();
+  // The income and expense accounts start the new year at nothing.
+  void CloseYear();
+
+  std::int64_t OnHand(int item) const;
+  const ModelLayers& Layers(int item) const { return layers_.at(item); }
+  std::int64_t LastCost(int item) const { return layers_.at(item)[0].cost; }
+  // Without the accounts that stand at nothing.
+  std::map<int, std::int64_t> Balances() const;
+
+ private:
+  std::int64_t Take(ModelLayers& layers, std::int64_t quantity, bool rounded_average) const;
+  void Book(int debit, int credit, std::int64_t amount);
+
+  Method method_;
+  ModelAccounts accounts_;
+  std::map<int, ModelLayers> layers_;
+  std::map<int, std::int64_t> balances_;
+  std::int64_t cost_of_sales_ = 0;
+};
+
+}  // namespace quillon
