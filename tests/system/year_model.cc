@@ -95,9 +95,10 @@ void YearModel::Book(int debit, int credit, std::int64_t amount) {
   }
 }
 
-void YearModel::StockIn(int item, std::int64_t quantity, std::int64_t cost) {
+std::int64_t YearModel::StockIn(int item, std::int64_t quantity, std::int64_t cost) {
   Add(layers_[item], quantity, cost);
   Book(accounts_.inventory, accounts_.overage, quantity * cost);
+  return quantity * cost;
 }
 
 void YearModel::Receive(int item, std::int64_t quantity, std::int64_t cost) {
@@ -105,25 +106,38 @@ void YearModel::Receive(int item, std::int64_t quantity, std::int64_t cost) {
   Book(accounts_.inventory, accounts_.payables, quantity * cost);
 }
 
-void YearModel::Sell(int item, std::int64_t quantity, std::int64_t price) {
+std::int64_t YearModel::Sell(int item, std::int64_t quantity, std::int64_t price, int tax_rate) {
   ModelLayers& layers = layers_[item];
+  std::int64_t cost = 0;
   if (quantity > 0) {
-    cost_of_sales_ += Take(layers, quantity, true);
+    cost = Take(layers, quantity, true);
   } else {
     layers[0].quantity -= quantity;
-    cost_of_sales_ += quantity * layers[0].cost;
+    cost = quantity * layers[0].cost;
   }
-  Book(accounts_.receivables, accounts_.sales, quantity * price);
+  cost_of_sales_ += cost;
+  const std::int64_t sales = quantity * price;
+  for (ModelSales* sold : {&period_[item], &year_[item]}) {
+    sold->units += quantity;
+    sold->cost += cost;
+    sold->sales += sales;
+  }
+  // Half a cent of tax is a cent, on a return as on a sale.
+  const std::int64_t hundredfold = sales * tax_rate + 5000;
+  const std::int64_t tax =
+      hundredfold >= 0 ? hundredfold / 10000 : -((-hundredfold + 9999) / 10000);
+  Book(accounts_.receivables, accounts_.sales, sales);
+  Book(accounts_.receivables, accounts_.sales_tax, tax);
+  return sales + tax;
 }
 
-void YearModel::Count(int item, std::int64_t counted, std::int64_t cost) {
+std::int64_t YearModel::Count(int item, std::int64_t counted, std::int64_t cost) {
   ModelLayers& layers = layers_[item];
   const std::int64_t decrease = Quantity(layers) - counted;
-  if (decrease > 0) {
-    Book(accounts_.shrink, accounts_.inventory, Take(layers, decrease, false));
-  } else if (decrease < 0) {
-    StockIn(item, -decrease, cost);
-  }
+  if (decrease < 0) return StockIn(item, -decrease, cost);
+  const std::int64_t shrink = decrease > 0 ? Take(layers, decrease, false) : 0;
+  Book(accounts_.shrink, accounts_.inventory, shrink);
+  return shrink;
 }
 
 void YearModel::Post() {
@@ -131,7 +145,11 @@ void YearModel::Post() {
   cost_of_sales_ = 0;
 }
 
+void YearModel::Close() { period_.clear(); }
+
 void YearModel::CloseYear() {
+  Close();
+  year_.clear();
   for (auto& [account, balance] : balances_) {
     if (account >= 4000) balance = 0;
   }

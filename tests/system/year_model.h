@@ -25,10 +25,22 @@ struct ModelLayer {
 // The newest first, as the item keeps them.
 using ModelLayers = std::array<ModelLayer, 3>;
 
+// What an item has sold: units, their cost and the sales, in cents.
+struct ModelSales {
+  std::int64_t units = 0;
+  std::int64_t cost = 0;
+  std::int64_t sales = 0;
+
+  bool operator==(const ModelSales&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const ModelSales& sold) {
+    return out << sold.units << " units costing " << sold.cost << " sold for " << sold.sales;
+  }
+};
+
 // The accounts that the model books to, as the test sets them up.
 struct ModelAccounts {
-  int cash, receivables, inventory, payables, capital, sales, cost_of_sales, overage, shrink,
-      income_transfer;
+  int cash, receivables, inventory, payables, sales_tax, capital, sales, cost_of_sales, overage,
+      shrink, income_transfer;
 };
 
 class YearModel {
@@ -36,22 +48,30 @@ class YearModel {
   YearModel(Method method, const ModelAccounts& accounts) : method_(method), accounts_(accounts) {}
 
   // Stock counted in or bought: `quantity` at `cost` a unit.
-  void StockIn(int item, std::int64_t quantity, std::int64_t cost);
+  std::int64_t StockIn(int item, std::int64_t quantity, std::int64_t cost);
   void Receive(int item, std::int64_t quantity, std::int64_t cost);
-  // A sale on account at `price` a unit; a negative quantity is the customer's return.
-  void Sell(int item, std::int64_t quantity, std::int64_t price);
+  // A line sold on account at `price` a unit, with the tax in hundredths of a percent when the item
+  // is taxable; a negative quantity is the customer's return. Gives the line's total.
+  std::int64_t Sell(int item, std::int64_t quantity, std::int64_t price, int tax_rate);
   // Paid by a customer with the invoice.
   void Tender(std::int64_t amount) { Book(accounts_.cash, accounts_.receivables, amount); }
-  // The item counted at `counted`; an increase comes in at `cost` a unit.
-  void Count(int item, std::int64_t counted, std::int64_t cost);
+  // The item counted at `counted`; an increase comes in at `cost` a unit. Gives the value of the
+  // difference.
+  std::int64_t Count(int item, std::int64_t counted, std::int64_t cost);
   // Moves the month's cost of sales out of the inventory.
   void Post();
-  // The income and expense accounts start the new year at nothing.
+  // The items' figures for the month start again; at the end of the year, their figures for the
+  // year too, and the income and expense accounts start at nothing.
+  void Close();
   void CloseYear();
 
   std::int64_t OnHand(int item) const;
   const ModelLayers& Layers(int item) const { return layers_.at(item); }
   std::int64_t LastCost(int item) const { return layers_.at(item)[0].cost; }
+  ModelSales Period(int item) const {
+    return period_.contains(item) ? period_.at(item) : ModelSales{};
+  }
+  ModelSales Year(int item) const { return year_.contains(item) ? year_.at(item) : ModelSales{}; }
   // Without the accounts that stand at nothing.
   std::map<int, std::int64_t> Balances() const;
 
@@ -62,6 +82,8 @@ class YearModel {
   Method method_;
   ModelAccounts accounts_;
   std::map<int, ModelLayers> layers_;
+  std::map<int, ModelSales> period_;
+  std::map<int, ModelSales> year_;
   std::map<int, std::int64_t> balances_;
   std::int64_t cost_of_sales_ = 0;
 };

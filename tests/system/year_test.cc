@@ -1,9 +1,12 @@
-// A year of business typed from the start-up on, against a model of the books.
+// A year of business typed from the start-up on, against a model of the books: a company is
+// created, configured and stocked, then each month has its orders, receipts, invoices, returns
+// and counts, and is posted, printed and closed; the year ends with the exports.
 #include <cstdlib>
 #include <ostream>
 #include <random>
 
 #include "encoding/number_text.h"
+#include "encoding/text.h"
 #include "support/program_test.h"
 #include "system/year_model.h"
 
@@ -14,6 +17,7 @@ constexpr ModelAccounts kAccounts = {.cash = 1010,
                                      .receivables = 1100,
                                      .inventory = 1200,
                                      .payables = 2010,
+                                     .sales_tax = 2100,
                                      .capital = 3010,
                                      .sales = 4001,
                                      .cost_of_sales = 5001,
@@ -29,11 +33,16 @@ constexpr struct {
               {4001, "Sales"},    {5001, "Cost of Sales"}, {8001, "Overage"},
               {8501, "Shrink"}};
 
+constexpr int kTaxRate = 625;  // hundredths of a percent
+constexpr const char* kTaxRateText = "6.25";
+
 constexpr struct {
   const char* name;
+  bool taxable;
   std::int64_t price;
   std::int64_t opening, cost;
-} kItems[] = {{"Bolt", 1250, 30, 400}, {"Hinge", 2475, 12, 1133}, {"Vise", 8999, 5, 4217}};
+} kItems[] = {
+    {"Bolt", true, 1250, 30, 400}, {"Hinge", true, 2475, 12, 1133}, {"Vise", false, 8999, 5, 4217}};
 constexpr int kItemCount = std::size(kItems);
 
 struct CostingCase {
@@ -46,11 +55,19 @@ const CostingCase kCostings[] = {{"Fifo", Method::kFifo, "fifo"},
                                  {"Lifo", Method::kLifo, "lifo"},
                                  {"Average", Method::kAverage, "aver"}};
 
+void PrintTo(const CostingCase& costing, std::ostream* out) { *out << costing.name; }
+
 // Cents as the amount fields take them.
 std::string Amount(std::int64_t cents) {
   const std::string text = std::to_string(std::abs(cents) / 100) + "." +
                            ZeroPadded(static_cast<int>(std::abs(cents) % 100), 2);
   return cents < 0 ? text + "-" : text;
+}
+
+// Cents as the exports write them, without a 0 before the point.
+std::string Dollars(std::int64_t cents) {
+  return (cents >= 100 ? std::to_string(cents / 100) : "") + "." +
+         ZeroPadded(static_cast<int>(cents % 100), 2);
 }
 
 std::string Number(std::int64_t number) {
@@ -61,7 +78,30 @@ std::string DateText(int month, int day) {
   return ZeroPadded(month, 2) + ZeroPadded(day, 2) + "27";
 }
 
-void PrintTo(const CostingCase& costing, std::ostream* out) { *out << costing.name; }
+// The values of each row of a DIF table, numbers and texts alike.
+std::vector<std::vector<std::string>> DifRows(const std::string& file) {
+  std::vector<std::string> lines;
+  for (const std::string& line : Split(file, '\n')) lines.push_back(Split(line, '\r').front());
+  std::vector<std::vector<std::string>> rows;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] != "BOT") continue;
+    rows.emplace_back();
+    for (i += 1; i + 1 < lines.size() && lines[i] != "-1,0"; i += 2) {
+      rows.back().push_back(lines[i].starts_with("0,") ? lines[i].substr(2) : lines[i + 1]);
+    }
+  }
+  return rows;
+}
+
+// The rows of a comma-separated file that ends in Ctrl-Z.
+std::vector<std::vector<std::string>> CommaRows(const std::string& file) {
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& line : Split(file, '\n')) {
+    const std::string row = Split(line, '\r').front();
+    if (!row.empty() && row != "\x1a") rows.push_back(Split(row, ','));
+  }
+  return rows;
+}
 
 class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<CostingCase> {
  protected:
@@ -75,9 +115,12 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
   }
 
   int Random(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+  int RandomItem() { return Random(1, kItemCount); }
 
   // From the menu: queues the command, runs it and passes the caution of a printing command.
   void Command(const char* number, bool prints) {
+    ASSERT_THAT(Screen(), Shows("Command Queue: Empty")) << "before " << number << ":\n"
+                                                         << Screen();
     Type(number, "1");
     if (prints) Type("");
   }
@@ -93,18 +136,18 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
       Type(value, "");
     }
     Type("Acme Supply", "1 Main St", "Salem MA", "01970", "", "", "");
-    Type("555 123-4567", "", "0", "N");
+    Type("555 123-4567", "", kTaxRateText, "N");
     Type("", GetParam().typed, "N", "N", "N", "", "", "Y");
     Type("3", "3", "", "Baker & Co", "2 Elm St", "Salem MA", "01970", "Y");
-    Type("", "Miller", kF5, "Y");
-    Type(kF1, kF1);
+    Type("", "Miller", kF5, "Y", kF1, kF1);
     Type("4", "3", "", "Mill Supply", kF5, "Y", kF1, kF1);
     Type("6", "3");
     for (const auto& item : kItems) {
-      Type("", "", "1", "", item.name, "5", "1", "N", "EA", "20", Amount(item.price), "Y");
+      Type("", "", "1", "", item.name, "5", "1", item.taxable ? "Y" : "N", "EA", "20",
+           Amount(item.price), "Y");
     }
     Type(kF1, kF1, kF1);
-    EXPECT_THAT(Screen(), Shows("Company Code: ACME01")) << Screen();
+    ASSERT_THAT(Screen(), Shows("Company Code: ACME01"));
   }
 
   void UseThePrinter() {
@@ -123,55 +166,64 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
   void StockUp() {
     Command("16", false);
     for (int item = 1; item <= kItemCount; ++item) {
-      Type(std::to_string(item), Number(kItems[item - 1].opening), Amount(kItems[item - 1].cost),
-           "Y");
-      model_.StockIn(item, kItems[item - 1].opening, kItems[item - 1].cost);
+      const auto& figures = kItems[item - 1];
+      Type(std::to_string(item), Number(figures.opening), Amount(figures.cost), "Y");
+      model_.StockIn(item, figures.opening, figures.cost);
     }
     Type(kF1, "Opening stock", "", "Y", kF1);
   }
 
+  // An order, and its receipt: sometimes short, the rest cancelled.
   void Buy() {
-    const int item = Random(1, kItemCount);
-    const int quantity = Random(5, 40);
+    const int item = RandomItem();
+    const int ordered = Random(5, 40);
+    const int received = Random(0, 3) == 0 ? Random(1, ordered) : ordered;
     const std::int64_t cost = kItems[item - 1].cost + Random(-60, 90);
     Command("11", true);
-    Type("", "1", "1", std::to_string(item), Number(quantity), Amount(cost), kF1, "Y", "N", kF1);
+    Type("", "1", "1", std::to_string(item), Number(ordered), Amount(cost), kF1, "Y", "N", kF1);
     Command("12", true);
-    Type("2", "", "Y", "", Number(quantity), "", "", "", "", kF1, "", "", "Y", "N", kF1);
-    model_.Receive(item, quantity, cost);
+    Type("2", "", "Y", "", Number(received), Number(ordered - received), "", "", "", kF1, "", "",
+         "Y", "N", kF1);
+    model_.Receive(item, received, cost);
   }
 
+  // Invoices of one to three lines, some with a return, some paid in part at once.
   void Sell() {
     Command("13", true);
     for (int invoices = Random(3, 6); invoices > 0; --invoices) {
-      const int item = Random(1, kItemCount);
-      const std::int64_t on_hand = model_.OnHand(item);
-      const int quantity =
-          Random(0, 5) == 0
-              ? -Random(1, 3)
-              : static_cast<int>(Random(1, std::max<std::int64_t>(1, on_hand * 2 / 3)));
-      if (quantity > on_hand) continue;
-      // Now and then the customer pays part of it at once.
-      const std::int64_t tendered = quantity > 0 && Random(0, 2) == 0 ? Random(1, 2000) : 0;
-      Type("1", std::to_string(Random(1, 2)), "", std::to_string(item), Number(quantity), "", "",
-           "", kF1, "", "", Amount(tendered), "Y", "N", "N");
-      model_.Sell(item, quantity, kItems[item - 1].price);
+      Type("1", std::to_string(Random(1, 2)), "");
+      std::int64_t total = 0;
+      for (int lines = Random(1, 3), first = RandomItem(); lines > 0; --lines) {
+        const int item = (first + lines) % kItemCount + 1;
+        // A customer returns what is no longer in stock, and now and then what still is.
+        const int on_hand = static_cast<int>(model_.OnHand(item));
+        const int quantity =
+            on_hand == 0 || Random(0, 5) == 0 ? -Random(1, 3) : Random(1, (on_hand + 1) / 2);
+        Type(std::to_string(item), Number(quantity), "", "", "");
+        total += model_.Sell(item, quantity, kItems[item - 1].price,
+                             kItems[item - 1].taxable ? kTaxRate : 0);
+      }
+      const std::int64_t tendered = total > 0 && Random(0, 2) == 0 ? Random(1, total) : 0;
+      Type(kF1, "", "", Amount(tendered), "Y", "N", "N");
       model_.Tender(tendered);
     }
     Type(kF1);
   }
 
   void Count() {
-    const int item = Random(1, kItemCount);
+    const int item = RandomItem();
     const std::int64_t on_hand = model_.OnHand(item);
     std::int64_t counted = on_hand + Random(-3, 3);
     if (counted < 0 || counted == on_hand) counted = on_hand + 1;
-    const std::int64_t cost = model_.LastCost(item) + Random(-20, 20);
+    // An item sold out under LIFO keeps the cost of an empty layer, which can be nothing.
+    const std::int64_t cost = std::max<std::int64_t>(model_.LastCost(item) + Random(-20, 20), 1);
     Command("15", false);
     Type(std::to_string(item), Number(counted));
     if (counted > on_hand) Type(Amount(cost));
-    Type("Y", kF1, "Count", "", "Y", kF1);
-    model_.Count(item, counted, cost);
+    Type("Y", kF1);
+    // An entry of no value has no lines to explain.
+    if (model_.Count(item, counted, cost) != 0) Type("Count", "", "Y");
+    Type(kF1);
   }
 
   void PostPrintAndClose(bool last_month) {
@@ -181,6 +233,7 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
     Command("33", true);
     EXPECT_THAT(Paper(), Shows("Trial Balance"));
     Type("41", "GO");
+    model_.Close();
     if (last_month) {
       Type("42", "GO");
       model_.CloseYear();
@@ -192,12 +245,20 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
     SCOPED_TRACE(when + ", seed " + std::to_string(Seed()));
     Company& books = Books();
     for (int item = 1; item <= kItemCount; ++item) {
+      SCOPED_TRACE("item " + std::to_string(item));
       const Item stock = books.items().Require(item);
       ModelLayers layers;
-      for (int i = 0; i < 3; ++i)
+      for (int i = 0; i < 3; ++i) {
         layers[i] = {stock.layers[i].quantity, stock.layers[i].cost.value()};
-      EXPECT_EQ(layers, model_.Layers(item)) << "item " << item;
-      EXPECT_EQ(stock.on_order, 0) << "item " << item;
+      }
+      EXPECT_EQ(layers, model_.Layers(item));
+      const auto sold = [](const Sales& sales) {
+        return ModelSales{sales.turns, sales.cost.value(), sales.amount.value()};
+      };
+      EXPECT_EQ(sold(stock.period), model_.Period(item));
+      EXPECT_EQ(sold(stock.year), model_.Year(item));
+      EXPECT_EQ(stock.on_order, 0);
+      EXPECT_EQ(stock.on_backorder, 0);
     }
     std::map<int, std::int64_t> balances;
     std::int64_t sum = 0;
@@ -209,6 +270,58 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
     }
     EXPECT_EQ(balances, model_.Balances());
     EXPECT_EQ(sum, 0);
+    EXPECT_THAT(books.orders().All(), IsEmpty());
+  }
+
+  // The stock columns of an item row of the DIF and Pendrel exports.
+  std::vector<std::string> ExpectedStockRow(int item) {
+    const ModelLayers& layers = model_.Layers(item);
+    std::vector<std::string> row = {std::to_string(item)};
+    std::int64_t value = 0;
+    for (const ModelLayer& layer : layers) {
+      row.push_back(std::to_string(layer.quantity));
+      row.push_back(Dollars(layer.cost));
+      value += layer.quantity * layer.cost;
+    }
+    row.push_back(std::to_string(model_.OnHand(item)));
+    row.push_back(Dollars(value));
+    return row;
+  }
+
+  static std::vector<std::string> StockColumns(const std::vector<std::string>& row) {
+    constexpr int kColumns[] = {0, 10, 11, 12, 13, 14, 15, 16, 17};
+    std::vector<std::string> columns;
+    for (const int column : kColumns) {
+      columns.push_back(column < std::ssize(row) ? TrimBlanks(row[column]) : "missing");
+    }
+    return columns;
+  }
+
+  // The item ledger of one export, from the master menu back to it.
+  std::string ExportItems(const char* option, const std::string& file) {
+    Type(option, "", "acme01", "", "2", "");
+    EXPECT_THAT(Row(20), Shows("is now in file C:" + file)) << Screen();
+    Type(kF1, kF1);
+    EXPECT_THAT(Screen(), Shows("Master Menu"));
+    return storage.Has("C:" + file) ? storage.Get("C:" + file) : "";
+  }
+
+  void ExpectExports() {
+    Type("3");
+    const std::vector<std::vector<std::string>> tables = DifRows(ExportItems("5", "I-ACME01.DIL"));
+    const std::vector<std::vector<std::string>> pendrel =
+        CommaRows(ExportItems("4", "I-ACME01.PIL"));
+    ASSERT_EQ(tables.size(), kItemCount);
+    ASSERT_EQ(pendrel.size(), kItemCount);
+    for (int item = 1; item <= kItemCount; ++item) {
+      EXPECT_EQ(StockColumns(tables[item - 1]), ExpectedStockRow(item));
+      EXPECT_EQ(StockColumns(pendrel[item - 1]), ExpectedStockRow(item));
+    }
+    Type("3", "", "acme01", "", "2", "");
+    EXPECT_THAT(Row(20), Shows("Data is now in file C:I-ACME01.FIL")) << Screen();
+    EXPECT_TRUE(storage.Has("C:I-ACME01.FIL"));
+    Type(kF1, kF1, "1", "Y");
+    EXPECT_TRUE(HasEnded());
   }
 
   YearModel model_;
@@ -225,11 +338,13 @@ TEST_P(YearOfBusiness, AgreesWithTheModelEveryMonth) {
     Buy();
     Sell();
     Buy();
+    Sell();
     Count();
     PostPrintAndClose(month == 12);
     ExpectModel(month == 12 ? "the end of the year" : "month " + std::to_string(month));
     if (HasFailure()) return;
   }
+  ExpectExports();
 }
 
 INSTANTIATE_TEST_SUITE_P(, YearOfBusiness, ::testing::ValuesIn(kCostings),
