@@ -97,7 +97,7 @@ void YearModel::Book(int debit, int credit, std::int64_t amount) {
 
 std::int64_t YearModel::StockIn(int item, std::int64_t quantity, std::int64_t cost) {
   Add(layers_[item], quantity, cost);
-  Book(accounts_.inventory, accounts_.overage, quantity * cost);
+  Book(accounts_.inventory, Of(item, accounts_.overage), quantity * cost);
   return quantity * cost;
 }
 
@@ -115,7 +115,7 @@ std::int64_t YearModel::Sell(int item, std::int64_t quantity, std::int64_t price
     layers[0].quantity -= quantity;
     cost = quantity * layers[0].cost;
   }
-  cost_of_sales_ += cost;
+  cost_of_sales_[departments_.at(item)] += cost;
   const std::int64_t sales = quantity * price;
   for (ModelSales* sold : {&period_[item], &year_[item]}) {
     sold->units += quantity;
@@ -126,7 +126,7 @@ std::int64_t YearModel::Sell(int item, std::int64_t quantity, std::int64_t price
   const std::int64_t hundredfold = sales * tax_rate + 5000;
   const std::int64_t tax =
       hundredfold >= 0 ? hundredfold / 10000 : -((-hundredfold + 9999) / 10000);
-  Book(accounts_.receivables, accounts_.sales, sales);
+  Book(accounts_.receivables, Of(item, accounts_.sales), sales);
   Book(accounts_.receivables, accounts_.sales_tax, tax);
   return sales + tax;
 }
@@ -136,13 +136,15 @@ std::int64_t YearModel::Count(int item, std::int64_t counted, std::int64_t cost)
   const std::int64_t decrease = Quantity(layers) - counted;
   if (decrease < 0) return StockIn(item, -decrease, cost);
   const std::int64_t shrink = decrease > 0 ? Take(layers, decrease, false) : 0;
-  Book(accounts_.shrink, accounts_.inventory, shrink);
+  Book(Of(item, accounts_.shrink), accounts_.inventory, shrink);
   return shrink;
 }
 
 void YearModel::Post() {
-  Book(accounts_.cost_of_sales, accounts_.inventory, cost_of_sales_);
-  cost_of_sales_ = 0;
+  for (const auto& [department, cost] : cost_of_sales_) {
+    Book(accounts_.cost_of_sales + department - 1, accounts_.inventory, cost);
+  }
+  cost_of_sales_.clear();
 }
 
 void YearModel::Close() { period_.clear(); }

@@ -37,7 +37,8 @@ struct ModelSales {
   }
 };
 
-// The accounts that the model books to, as the test sets them up.
+// The accounts that the model books to, as the test sets them up. The department accounts are
+// those of department 1; department d has the account of department 1, plus d - 1.
 struct ModelAccounts {
   int cash, receivables, inventory, payables, sales_tax, capital, sales, cost_of_sales, overage,
       shrink, income_transfer;
@@ -47,6 +48,8 @@ class YearModel {
  public:
   YearModel(Method method, const ModelAccounts& accounts) : method_(method), accounts_(accounts) {}
 
+  // An item of `department`, with nothing in stock yet.
+  void AddItem(int item, int department) { departments_[item] = department; }
   // Stock counted in or bought: `quantity` at `cost` a unit.
   std::int64_t StockIn(int item, std::int64_t quantity, std::int64_t cost);
   void Receive(int item, std::int64_t quantity, std::int64_t cost);
@@ -78,14 +81,16 @@ class YearModel {
  private:
   std::int64_t Take(ModelLayers& layers, std::int64_t quantity, bool rounded_average) const;
   void Book(int debit, int credit, std::int64_t amount);
+  int Of(int item, int account) const { return account + departments_.at(item) - 1; }
 
   Method method_;
   ModelAccounts accounts_;
+  std::map<int, int> departments_;
   std::map<int, ModelLayers> layers_;
   std::map<int, ModelSales> period_;
   std::map<int, ModelSales> year_;
   std::map<int, std::int64_t> balances_;
-  std::int64_t cost_of_sales_ = 0;
+  std::map<int, std::int64_t> cost_of_sales_;  // by department
 };
 
 }  // namespace quillon

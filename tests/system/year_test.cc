@@ -28,21 +28,24 @@ constexpr ModelAccounts kAccounts = {.cash = 1010,
 constexpr struct {
   int number;
   const char* name;
-} kChart[] = {{1010, "Cash"},     {1100, "Receivables"},   {1200, "Inventory"},
-              {2010, "Payables"}, {2100, "Sales Tax"},     {3010, "Retained Earnings"},
-              {4001, "Sales"},    {5001, "Cost of Sales"}, {8001, "Overage"},
-              {8501, "Shrink"}};
+} kChart[] = {{1010, "Cash"},          {1100, "Receivables"}, {1200, "Inventory"},
+              {2010, "Payables"},      {2100, "Sales Tax"},   {3010, "Retained Earnings"},
+              {4001, "Sales"},         {4002, "Sales Tools"}, {5001, "Cost of Sales"},
+              {5002, "Cost of Tools"}, {8001, "Overage"},     {8002, "Overage Tools"},
+              {8501, "Shrink"},        {8502, "Shrink Tools"}};
 
 constexpr int kTaxRate = 625;  // hundredths of a percent
 constexpr const char* kTaxRateText = "6.25";
 
 constexpr struct {
   const char* name;
+  int department;
   bool taxable;
   std::int64_t price;
   std::int64_t opening, cost;
-} kItems[] = {
-    {"Bolt", true, 1250, 30, 400}, {"Hinge", true, 2475, 12, 1133}, {"Vise", false, 8999, 5, 4217}};
+} kItems[] = {{"Bolt", 1, true, 1250, 30, 400},
+              {"Hinge", 1, true, 2475, 12, 1133},
+              {"Vise", 2, false, 8999, 5, 4217}};
 constexpr int kItemCount = std::size(kItems);
 
 struct CostingCase {
@@ -131,8 +134,8 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
     Type("72", "1", "1", "3");
     for (const auto& account : kChart) Type(std::to_string(account.number), account.name, "Y");
     Type(kF1, kF1, "2");
-    for (const char* value : {"3010", "1100", "3", "1010", "2100", "2010", "1200", "1", "4001",
-                              "5001", "8501", "8001"}) {
+    for (const char* value : {"3010", "1100", "3", "1010", "2100", "2010", "1200", "2", "4001",
+                              "5001", "8501", "8001", "4002", "5002", "8502", "8002"}) {
       Type(value, "");
     }
     Type("Acme Supply", "1 Main St", "Salem MA", "01970", "", "", "");
@@ -143,8 +146,8 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
     Type("4", "3", "", "Mill Supply", kF5, "Y", kF1, kF1);
     Type("6", "3");
     for (const auto& item : kItems) {
-      Type("", "", "1", "", item.name, "5", "1", item.taxable ? "Y" : "N", "EA", "20",
-           Amount(item.price), "Y");
+      Type("", "", "1", "", item.name, "5", std::to_string(item.department),
+           item.taxable ? "Y" : "N", "EA", "20", Amount(item.price), "Y");
     }
     Type(kF1, kF1, kF1);
     ASSERT_THAT(Screen(), Shows("Company Code: ACME01"));
@@ -167,6 +170,7 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
     Command("16", false);
     for (int item = 1; item <= kItemCount; ++item) {
       const auto& figures = kItems[item - 1];
+      model_.AddItem(item, figures.department);
       Type(std::to_string(item), Number(figures.opening), Amount(figures.cost), "Y");
       model_.StockIn(item, figures.opening, figures.cost);
     }
@@ -204,7 +208,11 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
                              kItems[item - 1].taxable ? kTaxRate : 0);
       }
       const std::int64_t tendered = total > 0 && Random(0, 2) == 0 ? Random(1, total) : 0;
-      Type(kF1, "", "", Amount(tendered), "Y", "N", "N");
+      Type(kF1, "", "", Amount(tendered), "Y");
+      // Some go into the daily invoice file, to be printed with the month's reports.
+      const bool daily = daily_invoices_ == 0 || Random(0, 1) == 0;
+      Type(daily ? "Y" : "N", "N");
+      daily_invoices_ += daily ? 1 : 0;
       model_.Tender(tendered);
     }
     Type(kF1);
@@ -227,6 +235,32 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
   }
 
   void PostPrintAndClose(bool last_month) {
+    Type("21", "22", "23", "24", "25.1", "29", "1", "");
+    // The first of the daily invoices is printed, with the fields of its form as they are
+    // offered; the others are passed over.
+    Type("Y");
+    for (int field = 0; field < 12; ++field) Type("");
+    Type("Y");
+    int passed = 0;
+    for (bool asked = true; asked;) {
+      asked = false;
+      for (const char* question :
+           {"Align the form? (Y/N)", "Print a packing list? (Y/N)", "Print this invoice? (Y/N)"}) {
+        if (Screen().find(question) == std::string::npos) continue;
+        passed += std::string_view(question).starts_with("Print this") ? 1 : 0;
+        Type("N");
+        asked = true;
+      }
+    }
+    EXPECT_EQ(passed + 1, daily_invoices_);
+    EXPECT_THAT(Screen(), Shows("No More Daily Invoices"));
+    Type("");
+    daily_invoices_ = 0;
+    const std::string journals = Paper();
+    for (const char* title : {"I/C-Merchandise  Purchased", "I/C-Invoice Register",
+                              "I/C-General  Journal", "I/C - Listing", "Total Invoice"}) {
+      EXPECT_THAT(journals, Shows(title));
+    }
     Command("31", true);
     model_.Post();
     EXPECT_THAT(Paper(), Shows("Period Net Income"));
@@ -325,6 +359,7 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
   }
 
   YearModel model_;
+  int daily_invoices_ = 0;
   std::mt19937 random_{Seed()};
 };
 
