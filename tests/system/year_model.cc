@@ -140,6 +140,39 @@ std::int64_t YearModel::Count(int item, std::int64_t counted, std::int64_t cost)
   return shrink;
 }
 
+void YearModel::Backorder(int customer, int item, std::int64_t shortfall) {
+  on_backorder_[item] += shortfall;
+  for (ModelBackorder& backorder : backorders_) {
+    if (backorder.customer == customer && backorder.item == item) {
+      backorder.quantity += shortfall;
+      return;
+    }
+  }
+  auto later = backorders_.begin();
+  while (later != backorders_.end() && later->customer <= customer) ++later;
+  backorders_.insert(later, {customer, item, shortfall});
+}
+
+std::optional<YearModel::Filling> YearModel::FillBackorders() {
+  for (std::size_t shown = 0; shown < backorders_.size(); ++shown) {
+    Filling filling = {.customer = backorders_[shown].customer, .passed = static_cast<int>(shown)};
+    std::vector<ModelBackorder> left(backorders_.begin(), backorders_.begin() + shown);
+    for (std::size_t entry = shown; entry < backorders_.size(); ++entry) {
+      const ModelBackorder& backorder = backorders_[entry];
+      if (backorder.customer != filling.customer || OnHand(backorder.item) == 0) {
+        left.push_back(backorder);
+        continue;
+      }
+      filling.lines.emplace_back(backorder.item, backorder.quantity);
+      on_backorder_[backorder.item] -= backorder.quantity;
+    }
+    if (filling.lines.empty()) continue;
+    backorders_ = left;
+    return filling;
+  }
+  return std::nullopt;
+}
+
 void YearModel::Post() {
   for (const auto& [department, cost] : cost_of_sales_) {
     Book(accounts_.cost_of_sales + department - 1, accounts_.inventory, cost);

@@ -6,7 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace quillon {
 
@@ -37,6 +40,19 @@ struct ModelSales {
   }
 };
 
+// What a customer still waits for.
+struct ModelBackorder {
+  int customer = 0;
+  int item = 0;
+  std::int64_t quantity = 0;
+
+  bool operator==(const ModelBackorder&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const ModelBackorder& backorder) {
+    return out << backorder.quantity << " of item " << backorder.item << " for customer "
+               << backorder.customer;
+  }
+};
+
 // The accounts that the model books to, as the test sets them up. The department accounts are
 // those of department 1; department d has the account of department 1, plus d - 1.
 struct ModelAccounts {
@@ -56,6 +72,16 @@ class YearModel {
   // A line sold on account at `price` a unit, with the tax in hundredths of a percent when the item
   // is taxable; a negative quantity is the customer's return. Gives the line's total.
   std::int64_t Sell(int item, std::int64_t quantity, std::int64_t price, int tax_rate);
+  // The customer's shortfall waits, after the customer's earlier backorders.
+  void Backorder(int customer, int item, std::int64_t shortfall);
+  // The customer whose backorders are filled when they are walked from the first, and the items
+  // and quantities that go onto the invoice; none when nothing is in stock for anyone.
+  struct Filling {
+    int customer = 0;
+    std::vector<std::pair<int, std::int64_t>> lines;
+    int passed = 0;  // entries looked at and passed over before the customer's
+  };
+  std::optional<Filling> FillBackorders();
   // Paid by a customer with the invoice.
   void Tender(std::int64_t amount) { Book(accounts_.cash, accounts_.receivables, amount); }
   // The item counted at `counted`; an increase comes in at `cost` a unit. Gives the value of the
@@ -69,6 +95,10 @@ class YearModel {
   void CloseYear();
 
   std::int64_t OnHand(int item) const;
+  std::int64_t OnBackorder(int item) const {
+    return on_backorder_.contains(item) ? on_backorder_.at(item) : 0;
+  }
+  const std::vector<ModelBackorder>& Backorders() const { return backorders_; }
   const ModelLayers& Layers(int item) const { return layers_.at(item); }
   std::int64_t LastCost(int item) const { return layers_.at(item)[0].cost; }
   ModelSales Period(int item) const {
@@ -87,6 +117,8 @@ class YearModel {
   ModelAccounts accounts_;
   std::map<int, int> departments_;
   std::map<int, ModelLayers> layers_;
+  std::vector<ModelBackorder> backorders_;
+  std::map<int, std::int64_t> on_backorder_;
   std::map<int, ModelSales> period_;
   std::map<int, ModelSales> year_;
   std::map<int, std::int64_t> balances_;

@@ -106,6 +106,13 @@ std::vector<std::vector<std::string>> CommaRows(const std::string& file) {
   return rows;
 }
 
+// An invoice as it is typed.
+struct Invoice {
+  int customer = 0;
+  std::int64_t total = 0;
+  std::vector<std::pair<int, std::int64_t>> shortfalls;
+};
+
 class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<CostingCase> {
  protected:
   YearOfBusiness() : model_(GetParam().method, kAccounts) {}
@@ -192,29 +199,76 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
   }
 
   // Invoices of one to three lines, some with a return, some paid in part at once.
+  // One line of an invoice whose item is already on screen, as much as is in stock. Gives the
+  // shortfall.
+  std::int64_t SellLine(int item, std::int64_t ordered, Invoice& invoice) {
+    const std::int64_t sold = ordered < 0 ? ordered : std::min(ordered, model_.OnHand(item));
+    invoice.total +=
+        model_.Sell(item, sold, kItems[item - 1].price, kItems[item - 1].taxable ? kTaxRate : 0);
+    if (ordered > sold) invoice.shortfalls.emplace_back(item, ordered - sold);
+    return ordered - sold;
+  }
+
+  // From the end of the lines to the next invoice: what the customer waits for is backordered,
+  // and some invoices go into the daily invoice file, to be printed with the month's reports.
+  void Complete(const Invoice& invoice) {
+    const std::int64_t tendered =
+        invoice.total > 0 && Random(0, 2) == 0 ? Random(1, static_cast<int>(invoice.total)) : 0;
+    Type(kF1, "", "", Amount(tendered), "Y");
+    model_.Tender(tendered);
+    if (!invoice.shortfalls.empty()) {
+      EXPECT_THAT(Row(21), Shows("Backorder low balance items? (Y/N)"));
+      Type("Y");
+      for (const auto& [item, shortfall] : invoice.shortfalls) {
+        model_.Backorder(invoice.customer, item, shortfall);
+      }
+    }
+    const bool daily = daily_invoices_ == 0 || Random(0, 1) == 0;
+    Type(daily ? "Y" : "N", "N");
+    daily_invoices_ += daily ? 1 : 0;
+  }
+
+  // Invoices of one to three lines: some lines are returns, and some ask for more than there is.
   void Sell() {
     Command("13", true);
     for (int invoices = Random(3, 6); invoices > 0; --invoices) {
-      Type("1", std::to_string(Random(1, 2)), "");
-      std::int64_t total = 0;
+      Invoice invoice = {.customer = Random(1, 2)};
+      Type("1", std::to_string(invoice.customer), "");
       for (int lines = Random(1, 3), first = RandomItem(); lines > 0; --lines) {
         const int item = (first + lines) % kItemCount + 1;
-        // A customer returns what is no longer in stock, and now and then what still is.
         const int on_hand = static_cast<int>(model_.OnHand(item));
-        const int quantity =
-            on_hand == 0 || Random(0, 5) == 0 ? -Random(1, 3) : Random(1, (on_hand + 1) / 2);
-        Type(std::to_string(item), Number(quantity), "", "", "");
-        total += model_.Sell(item, quantity, kItems[item - 1].price,
-                             kItems[item - 1].taxable ? kTaxRate : 0);
+        const int ordered = Random(0, 5) == 0   ? -Random(1, 3)
+                            : Random(0, 6) == 0 ? on_hand + Random(1, 4)
+                                                : Random(1, (on_hand + 1) / 2 + 1);
+        Type(std::to_string(item), Number(ordered), "", "", "");
+        SellLine(item, ordered, invoice);
       }
-      const std::int64_t tendered = total > 0 && Random(0, 2) == 0 ? Random(1, total) : 0;
-      Type(kF1, "", "", Amount(tendered), "Y");
-      // Some go into the daily invoice file, to be printed with the month's reports.
-      const bool daily = daily_invoices_ == 0 || Random(0, 1) == 0;
-      Type(daily ? "Y" : "N", "N");
-      daily_invoices_ += daily ? 1 : 0;
-      model_.Tender(tendered);
+      Complete(invoice);
     }
+    Type(kF1);
+  }
+
+  // The first customer with something in stock for them gets it.
+  void FillBackorders() {
+    if (model_.Backorders().empty()) return;
+    const std::size_t waiting = model_.Backorders().size();
+    const std::optional<YearModel::Filling> filling = model_.FillBackorders();
+    Command("13", true);
+    Type("2", "");
+    if (!filling) {
+      for (std::size_t entry = 0; entry < waiting; ++entry) Type("N");
+      EXPECT_THAT(Row(24), Shows("No More Backorders On File"));
+      Type("", kF1);
+      return;
+    }
+    for (int entry = 0; entry < filling->passed; ++entry) Type("N");
+    Type("Y", "");
+    Invoice invoice = {.customer = filling->customer};
+    for (const auto& [item, quantity] : filling->lines) {
+      Type("", "", "", "");
+      SellLine(item, quantity, invoice);
+    }
+    Complete(invoice);
     Type(kF1);
   }
 
@@ -292,7 +346,7 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
       EXPECT_EQ(sold(stock.period), model_.Period(item));
       EXPECT_EQ(sold(stock.year), model_.Year(item));
       EXPECT_EQ(stock.on_order, 0);
-      EXPECT_EQ(stock.on_backorder, 0);
+      EXPECT_EQ(stock.on_backorder, model_.OnBackorder(item));
     }
     std::map<int, std::int64_t> balances;
     std::int64_t sum = 0;
@@ -305,6 +359,11 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
     EXPECT_EQ(balances, model_.Balances());
     EXPECT_EQ(sum, 0);
     EXPECT_THAT(books.orders().All(), IsEmpty());
+    std::vector<ModelBackorder> backorders;
+    for (const Backorder& backorder : books.backorders().entries()) {
+      backorders.push_back({backorder.customer, backorder.item, backorder.quantity});
+    }
+    EXPECT_EQ(backorders, model_.Backorders());
   }
 
   // The stock columns of an item row of the DIF and Pendrel exports.
@@ -373,6 +432,7 @@ TEST_P(YearOfBusiness, AgreesWithTheModelEveryMonth) {
     Buy();
     Sell();
     Buy();
+    FillBackorders();
     Sell();
     Count();
     PostPrintAndClose(month == 12);
