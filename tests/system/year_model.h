@@ -69,6 +69,9 @@ class YearModel {
   // Stock counted in or bought: `quantity` at `cost` a unit.
   std::int64_t StockIn(int item, std::int64_t quantity, std::int64_t cost);
   void Receive(int item, std::int64_t quantity, std::int64_t cost);
+  // Goods sent back to the vendor, at what they cost by the costing method; under average costing
+  // the receipt keeps the last cost for the line.
+  void ReturnToVendor(int item, std::int64_t quantity);
   // A line sold on account at `price` a unit, with the tax in hundredths of a percent when the item
   // is taxable; a negative quantity is the customer's return. Gives the line's total.
   std::int64_t Sell(int item, std::int64_t quantity, std::int64_t price, int tax_rate);

@@ -199,6 +199,25 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
   }
 
   // Invoices of one to three lines, some with a return, some paid in part at once.
+  // Goods bought without an order, and others sent back on the same receipt.
+  void BuyAndReturn() {
+    const int bought = RandomItem();
+    const int returned = bought % kItemCount + 1;
+    const std::int64_t on_hand = model_.OnHand(returned);
+    const int quantity = Random(2, 12);
+    const std::int64_t cost = kItems[bought - 1].cost + Random(-40, 40);
+    Command("12", true);
+    Type("1", "1", "R" + std::to_string(Random(100, 999)));
+    Type(std::to_string(bought), Number(quantity), Amount(cost), "", "");
+    model_.Receive(bought, quantity, cost);
+    if (on_hand > 0) {
+      const int back = Random(1, static_cast<int>(std::min<std::int64_t>(on_hand, 4)));
+      Type(std::to_string(returned), Number(-back), "", "");
+      model_.ReturnToVendor(returned, back);
+    }
+    Type(kF1, "", "", "Y", "N", kF1);
+  }
+
   // One line of an invoice whose item is already on screen, as much as is in stock. Gives the
   // shortfall.
   std::int64_t SellLine(int item, std::int64_t ordered, Invoice& invoice) {
@@ -434,6 +453,7 @@ TEST_P(YearOfBusiness, AgreesWithTheModelEveryMonth) {
     Buy();
     FillBackorders();
     Sell();
+    BuyAndReturn();
     Count();
     PostPrintAndClose(month == 12);
     ExpectModel(month == 12 ? "the end of the year" : "month " + std::to_string(month));
