@@ -114,7 +114,8 @@ void YearModel::ReturnToVendor(int item, std::int64_t quantity) {
        method_ == Method::kAverage ? quantity * last_cost : cost);
 }
 
-std::int64_t YearModel::Sell(int item, std::int64_t quantity, std::int64_t price, int tax_rate) {
+std::int64_t YearModel::Sell(int item, std::int64_t quantity, std::int64_t price, int discount,
+                             int tax_rate) {
   ModelLayers& layers = layers_[item];
   std::int64_t cost = 0;
   if (quantity > 0) {
@@ -124,19 +125,26 @@ std::int64_t YearModel::Sell(int item, std::int64_t quantity, std::int64_t price
     cost = quantity * layers[0].cost;
   }
   cost_of_sales_[departments_.at(item)] += cost;
-  const std::int64_t sales = quantity * price;
+
+  // The invoice keeps its discount and the rate in single precision, and rounds half a cent up,
+  // on a return as on a sale. The item's sales take the unit price after the discount, rounded.
+  const float factor = 1.0f - static_cast<float>(discount) / 100.0f / 100.0f;
+  const auto round = [](double cents) {
+    return static_cast<std::int64_t>(std::floor(cents + 0.5));
+  };
+  const double units = static_cast<double>(quantity);
+  const std::int64_t net = round(units * static_cast<double>(price) * factor);
+  const std::int64_t tax =
+      round(units * (tax_rate / 10000.0) * factor * static_cast<double>(price));
+  const std::int64_t net_price = round(static_cast<double>(price) * factor);
   for (ModelSales* sold : {&period_[item], &year_[item]}) {
     sold->units += quantity;
     sold->cost += cost;
-    sold->sales += sales;
+    sold->sales += quantity * net_price;
   }
-  // Half a cent of tax is a cent, on a return as on a sale.
-  const std::int64_t hundredfold = sales * tax_rate + 5000;
-  const std::int64_t tax =
-      hundredfold >= 0 ? hundredfold / 10000 : -((-hundredfold + 9999) / 10000);
-  Book(accounts_.receivables, Of(item, accounts_.sales), sales);
+  Book(accounts_.receivables, Of(item, accounts_.sales), net);
   Book(accounts_.receivables, accounts_.sales_tax, tax);
-  return sales + tax;
+  return net + tax;
 }
 
 std::int64_t YearModel::Count(int item, std::int64_t counted, std::int64_t cost) {

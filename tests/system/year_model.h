@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -72,9 +73,11 @@ class YearModel {
   // Goods sent back to the vendor, at what they cost by the costing method; under average costing
   // the receipt keeps the last cost for the line.
   void ReturnToVendor(int item, std::int64_t quantity);
-  // A line sold on account at `price` a unit, with the tax in hundredths of a percent when the item
-  // is taxable; a negative quantity is the customer's return. Gives the line's total.
-  std::int64_t Sell(int item, std::int64_t quantity, std::int64_t price, int tax_rate);
+  // A line sold on account at `price` a unit less `discount`, with the tax when the item is
+  // taxable, both in hundredths of a percent; a negative quantity is the customer's return. Gives
+  // the line's total.
+  std::int64_t Sell(int item, std::int64_t quantity, std::int64_t price, int discount,
+                    int tax_rate);
   // The customer's shortfall waits, after the customer's earlier backorders.
   void Backorder(int customer, int item, std::int64_t shortfall);
   // The customer whose backorders are filled when they are walked from the first, and the items

@@ -220,22 +220,28 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
 
   // One line of an invoice whose item is already on screen, as much as is in stock. Gives the
   // shortfall.
-  std::int64_t SellLine(int item, std::int64_t ordered, Invoice& invoice) {
+  std::int64_t SellLine(int item, std::int64_t ordered, int discount, Invoice& invoice) {
     const std::int64_t sold = ordered < 0 ? ordered : std::min(ordered, model_.OnHand(item));
-    invoice.total +=
-        model_.Sell(item, sold, kItems[item - 1].price, kItems[item - 1].taxable ? kTaxRate : 0);
+    invoice.total += model_.Sell(item, sold, kItems[item - 1].price, discount,
+                                 kItems[item - 1].taxable ? kTaxRate : 0);
     if (ordered > sold) invoice.shortfalls.emplace_back(item, ordered - sold);
     return ordered - sold;
   }
 
   // From the end of the lines to the next invoice: what the customer waits for is backordered,
   // and some invoices go into the daily invoice file, to be printed with the month's reports.
+  // A cash sale is paid in full, and what it could not fill is not kept.
   void Complete(const Invoice& invoice) {
-    const std::int64_t tendered =
-        invoice.total > 0 && Random(0, 2) == 0 ? Random(1, static_cast<int>(invoice.total)) : 0;
-    Type(kF1, "", "", Amount(tendered), "Y");
-    model_.Tender(tendered);
-    if (!invoice.shortfalls.empty()) {
+    if (invoice.customer == 0) {
+      Type(kF1, "", "", "Y");
+      model_.Tender(invoice.total);
+    } else {
+      const std::int64_t tendered =
+          invoice.total > 0 && Random(0, 2) == 0 ? Random(1, static_cast<int>(invoice.total)) : 0;
+      Type(kF1, "", "", Amount(tendered), "Y");
+      model_.Tender(tendered);
+    }
+    if (invoice.customer != 0 && !invoice.shortfalls.empty()) {
       EXPECT_THAT(Row(21), Shows("Backorder low balance items? (Y/N)"));
       Type("Y");
       for (const auto& [item, shortfall] : invoice.shortfalls) {
@@ -251,16 +257,21 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
   void Sell() {
     Command("13", true);
     for (int invoices = Random(3, 6); invoices > 0; --invoices) {
-      Invoice invoice = {.customer = Random(1, 2)};
-      Type("1", std::to_string(invoice.customer), "");
+      Invoice invoice = {.customer = Random(0, 2)};
+      Type("1", invoice.customer == 0 ? "cash" : std::to_string(invoice.customer), "");
       for (int lines = Random(1, 3), first = RandomItem(); lines > 0; --lines) {
         const int item = (first + lines) % kItemCount + 1;
         const int on_hand = static_cast<int>(model_.OnHand(item));
         const int ordered = Random(0, 5) == 0   ? -Random(1, 3)
                             : Random(0, 6) == 0 ? on_hand + Random(1, 4)
                                                 : Random(1, (on_hand + 1) / 2 + 1);
-        Type(std::to_string(item), Number(ordered), "", "", "");
-        SellLine(item, ordered, invoice);
+        // Now and then at a discount, which can fall between the cents; its four digits are
+        // hundredths of a percent.
+        constexpr int kDiscounts[] = {500, 1000, 1250, 3333};
+        const int discount = Random(0, 3) == 0 ? kDiscounts[Random(0, 3)] : 0;
+        Type(std::to_string(item), Number(ordered), "", discount ? std::to_string(discount) : "",
+             "");
+        SellLine(item, ordered, discount, invoice);
       }
       Complete(invoice);
     }
@@ -285,7 +296,7 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
     Invoice invoice = {.customer = filling->customer};
     for (const auto& [item, quantity] : filling->lines) {
       Type("", "", "", "");
-      SellLine(item, quantity, invoice);
+      SellLine(item, quantity, 0, invoice);
     }
     Complete(invoice);
     Type(kF1);
