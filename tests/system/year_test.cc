@@ -1,6 +1,7 @@
 // A year of business typed from the start-up on, against a model of the books: a company is
 // created, configured and stocked, then each month has its orders, receipts, invoices, returns
 // and counts, and is posted, printed and closed; the year ends with the exports.
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 #include <random>
@@ -45,7 +46,9 @@ constexpr struct {
   std::int64_t opening, cost;
 } kItems[] = {{"Bolt", 1, true, 1250, 30, 400},
               {"Hinge", 1, true, 2475, 12, 1133},
-              {"Vise", 2, false, 8999, 5, 4217}};
+              {"Vise", 2, false, 8999, 5, 4217},
+              {"Rope", 1, true, 699, 60, 212},
+              {"Drill", 2, true, 12950, 4, 7788}};
 constexpr int kItemCount = std::size(kItems);
 
 struct CostingCase {
@@ -104,6 +107,27 @@ std::vector<std::vector<std::string>> CommaRows(const std::string& file) {
     if (!row.empty() && row != "\x1a") rows.push_back(Split(row, ','));
   }
   return rows;
+}
+
+bool IsDigits(std::string_view text) { return !text.empty() && std::ranges::all_of(text, IsDigit); }
+
+// The balance of each account that a trial balance prints, without those at nothing.
+std::map<int, std::int64_t> PrintedBalances(const std::string& paper) {
+  std::map<int, std::int64_t> balances;
+  for (const std::string& line : Split(paper, '\n')) {
+    const std::vector<std::string> words = Split(TrimBlanks(line), ' ');
+    if (words.size() < 3 || words.front().size() != 4 || !IsDigits(words.front())) continue;
+    std::string amount = words.back();
+    const bool credit = amount.ends_with('-');
+    if (credit) amount.pop_back();
+    std::erase(amount, ',');
+    const std::size_t point = amount.find('.');
+    if (point == std::string::npos || !IsDigits(amount.substr(point + 1))) continue;
+    const std::int64_t cents = (point > 0 ? std::stoll(amount.substr(0, point)) * 100 : 0) +
+                               std::stoll(amount.substr(point + 1));
+    if (cents != 0) balances[std::stoi(words.front())] = credit ? -cents : cents;
+  }
+  return balances;
 }
 
 // An invoice as it is typed.
@@ -349,7 +373,9 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
     model_.Post();
     EXPECT_THAT(Paper(), Shows("Period Net Income"));
     Command("33", true);
-    EXPECT_THAT(Paper(), Shows("Trial Balance"));
+    const std::string trial_balance = Paper();
+    EXPECT_THAT(trial_balance, Shows("Trial Balance"));
+    EXPECT_EQ(PrintedBalances(trial_balance), model_.Balances());
     Type("41", "GO");
     model_.Close();
     if (last_month) {
