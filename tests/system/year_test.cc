@@ -195,6 +195,7 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
                          : month == 4 || month == 6 || month == 9 || month == 11 ? 30
                                                                                  : 31;
     Type("4", "", "", "", DateText(month, last_day), DateText(month, 15));
+    month_ = month;
   }
 
   void StockUp() {
@@ -239,7 +240,8 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
       Type(std::to_string(returned), Number(-back), "", "");
       model_.ReturnToVendor(returned, back);
     }
-    Type(kF1, "", "", "Y", "N", kF1);
+    // This vendor's invoice is due on the 10th of the next month.
+    Type(kF1, "", DateText(month_ % 12 + 1, 10), "Y", "N", kF1);
   }
 
   // One line of an invoice whose item is already on screen, as much as is in stock. Gives the
@@ -365,6 +367,7 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
     Type("");
     daily_invoices_ = 0;
     const std::string journals = Paper();
+    EXPECT_THAT(journals, Shows("Due: " + ZeroPadded(month_ % 12 + 1, 2) + "/10/27"));
     for (const char* title : {"I/C-Merchandise  Purchased", "I/C-Invoice Register",
                               "I/C-General  Journal", "I/C - Listing", "Total Invoice"}) {
       EXPECT_THAT(journals, Shows(title));
@@ -475,6 +478,7 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
 
   YearModel model_;
   int daily_invoices_ = 0;
+  int month_ = 0;
   std::mt19937 random_{Seed()};
 };
 
