@@ -106,12 +106,13 @@ void YearModel::Receive(int item, std::int64_t quantity, std::int64_t cost) {
   Book(accounts_.inventory, accounts_.payables, quantity * cost);
 }
 
-void YearModel::ReturnToVendor(int item, std::int64_t quantity) {
+std::int64_t YearModel::ReturnToVendor(int item, std::int64_t quantity) {
   ModelLayers& layers = layers_[item];
   const std::int64_t last_cost = layers[0].cost;
   const std::int64_t cost = Take(layers, quantity, false);
-  Book(accounts_.payables, accounts_.inventory,
-       method_ == Method::kAverage ? quantity * last_cost : cost);
+  const std::int64_t amount = method_ == Method::kAverage ? quantity * last_cost : cost;
+  Book(accounts_.payables, accounts_.inventory, amount);
+  return amount;
 }
 
 std::int64_t YearModel::Sell(int item, std::int64_t quantity, std::int64_t price, int discount,

@@ -71,8 +71,8 @@ class YearModel {
   std::int64_t StockIn(int item, std::int64_t quantity, std::int64_t cost);
   void Receive(int item, std::int64_t quantity, std::int64_t cost);
   // Goods sent back to the vendor, at what they cost by the costing method; under average costing
-  // the receipt keeps the last cost for the line.
-  void ReturnToVendor(int item, std::int64_t quantity);
+  // the receipt keeps the last cost for the line. Gives what the receipt takes off.
+  std::int64_t ReturnToVendor(int item, std::int64_t quantity);
   // A line sold on account at `price` a unit less `discount`, with the tax when the item is
   // taxable, both in hundredths of a percent; a negative quantity is the customer's return. Gives
   // the line's total.

@@ -235,13 +235,16 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
     Type("1", "1", "R" + std::to_string(Random(100, 999)));
     Type(std::to_string(bought), Number(quantity), Amount(cost), "", "");
     model_.Receive(bought, quantity, cost);
+    std::int64_t total = quantity * cost;
     if (on_hand > 0) {
       const int back = Random(1, static_cast<int>(std::min<std::int64_t>(on_hand, 4)));
       Type(std::to_string(returned), Number(-back), "", "");
-      model_.ReturnToVendor(returned, back);
+      total -= model_.ReturnToVendor(returned, back);
     }
-    // This vendor's invoice is due on the 10th of the next month.
+    // This vendor's invoice is due on the 10th of the next month; a receipt of no value has no
+    // entry in the journal to show it.
     Type(kF1, "", DateText(month_ % 12 + 1, 10), "Y", "N", kF1);
+    due_date_printed_ = total != 0;
   }
 
   // One line of an invoice whose item is already on screen, as much as is in stock. Gives the
@@ -367,7 +370,9 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
     Type("");
     daily_invoices_ = 0;
     const std::string journals = Paper();
-    EXPECT_THAT(journals, Shows("Due: " + ZeroPadded(month_ % 12 + 1, 2) + "/10/27"));
+    if (due_date_printed_) {
+      EXPECT_THAT(journals, Shows("Due: " + ZeroPadded(month_ % 12 + 1, 2) + "/10/27"));
+    }
     for (const char* title : {"I/C-Merchandise  Purchased", "I/C-Invoice Register",
                               "I/C-General  Journal", "I/C - Listing", "Total Invoice"}) {
       EXPECT_THAT(journals, Shows(title));
@@ -479,6 +484,7 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
   YearModel model_;
   int daily_invoices_ = 0;
   int month_ = 0;
+  bool due_date_printed_ = false;
   std::mt19937 random_{Seed()};
 };
 
