@@ -1,7 +1,6 @@
 // A year of business typed from the start-up on, against a model of the books: a company is
 // created, configured and stocked, then each month has its orders, receipts, invoices, returns
 // and counts, and is posted, printed and closed; the year ends with the exports.
-#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 #include <random>
@@ -9,6 +8,7 @@
 #include "encoding/number_text.h"
 #include "encoding/text.h"
 #include "support/program_test.h"
+#include "system/printed_figures.h"
 #include "system/year_model.h"
 
 namespace quillon {
@@ -82,52 +82,6 @@ std::string Number(std::int64_t number) {
 
 std::string DateText(int month, int day) {
   return ZeroPadded(month, 2) + ZeroPadded(day, 2) + "27";
-}
-
-// The values of each row of a DIF table, numbers and texts alike.
-std::vector<std::vector<std::string>> DifRows(const std::string& file) {
-  std::vector<std::string> lines;
-  for (const std::string& line : Split(file, '\n')) lines.push_back(Split(line, '\r').front());
-  std::vector<std::vector<std::string>> rows;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] != "BOT") continue;
-    rows.emplace_back();
-    for (i += 1; i + 1 < lines.size() && lines[i] != "-1,0"; i += 2) {
-      rows.back().push_back(lines[i].starts_with("0,") ? lines[i].substr(2) : lines[i + 1]);
-    }
-  }
-  return rows;
-}
-
-// The rows of a comma-separated file that ends in Ctrl-Z.
-std::vector<std::vector<std::string>> CommaRows(const std::string& file) {
-  std::vector<std::vector<std::string>> rows;
-  for (const std::string& line : Split(file, '\n')) {
-    const std::string row = Split(line, '\r').front();
-    if (!row.empty() && row != "\x1a") rows.push_back(Split(row, ','));
-  }
-  return rows;
-}
-
-bool IsDigits(std::string_view text) { return !text.empty() && std::ranges::all_of(text, IsDigit); }
-
-// The balance of each account that a trial balance prints, without those at nothing.
-std::map<int, std::int64_t> PrintedBalances(const std::string& paper) {
-  std::map<int, std::int64_t> balances;
-  for (const std::string& line : Split(paper, '\n')) {
-    const std::vector<std::string> words = Split(TrimBlanks(line), ' ');
-    if (words.size() < 3 || words.front().size() != 4 || !IsDigits(words.front())) continue;
-    std::string amount = words.back();
-    const bool credit = amount.ends_with('-');
-    if (credit) amount.pop_back();
-    std::erase(amount, ',');
-    const std::size_t point = amount.find('.');
-    if (point == std::string::npos || !IsDigits(amount.substr(point + 1))) continue;
-    const std::int64_t cents = (point > 0 ? std::stoll(amount.substr(0, point)) * 100 : 0) +
-                               std::stoll(amount.substr(point + 1));
-    if (cents != 0) balances[std::stoi(words.front())] = credit ? -cents : cents;
-  }
-  return balances;
 }
 
 // An invoice as it is typed.
@@ -223,7 +177,6 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
     model_.Receive(item, received, cost);
   }
 
-  // Invoices of one to three lines, some with a return, some paid in part at once.
   // Goods bought without an order, and others sent back on the same receipt.
   void BuyAndReturn() {
     const int bought = RandomItem();
@@ -247,14 +200,12 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
     due_date_printed_ = total != 0;
   }
 
-  // One line of an invoice whose item is already on screen, as much as is in stock. Gives the
-  // shortfall.
-  std::int64_t SellLine(int item, std::int64_t ordered, int discount, Invoice& invoice) {
+  // One line of an invoice whose item is already on screen, as much as is in stock.
+  void SellLine(int item, std::int64_t ordered, int discount, Invoice& invoice) {
     const std::int64_t sold = ordered < 0 ? ordered : std::min(ordered, model_.OnHand(item));
     invoice.total += model_.Sell(item, sold, kItems[item - 1].price, discount,
                                  kItems[item - 1].taxable ? kTaxRate : 0);
     if (ordered > sold) invoice.shortfalls.emplace_back(item, ordered - sold);
-    return ordered - sold;
   }
 
   // From the end of the lines to the next invoice: what the customer waits for is backordered,
