@@ -335,6 +335,9 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
     const std::string trial_balance = Paper();
     EXPECT_THAT(trial_balance, Shows("Trial Balance"));
     EXPECT_EQ(PrintedBalances(trial_balance), model_.Balances());
+    Type("32.11", "34.1", "1", "");
+    EXPECT_THAT(Paper(), AllOf(Shows("Consolidated Statement"), Shows("Net "),
+                               Shows("I/C-Sales Analysis By Item Number")));
     Type("41", "GO");
     model_.Close();
     if (last_month) {
