@@ -298,7 +298,8 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
     Type(kF1);
   }
 
-  void PostPrintAndClose(bool last_month) {
+  // The month's journals, the stock listing and the daily invoices.
+  void PrintJournals() {
     Type("21", "22", "23", "24", "25.1", "29", "1", "");
     // The first of the daily invoices is printed, with the fields of its form as they are
     // offered; the others are passed over.
@@ -328,6 +329,10 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
                               "I/C-General  Journal", "I/C - Listing", "Total Invoice"}) {
       EXPECT_THAT(journals, Shows(title));
     }
+  }
+
+  // The ledger is posted, and the statements printed from it.
+  void PostAndPrint() {
     Command("31", true);
     model_.Post();
     EXPECT_THAT(Paper(), Shows("Period Net Income"));
@@ -338,6 +343,9 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
     Type("32.11", "34.1", "1", "");
     EXPECT_THAT(Paper(), AllOf(Shows("Consolidated Statement"), Shows("Net "),
                                Shows("I/C-Sales Analysis By Item Number")));
+  }
+
+  void Close(bool last_month) {
     Type("41", "GO");
     model_.Close();
     if (last_month) {
@@ -456,7 +464,9 @@ TEST_P(YearOfBusiness, AgreesWithTheModelEveryMonth) {
     Sell();
     BuyAndReturn();
     Count();
-    PostPrintAndClose(month == 12);
+    PrintJournals();
+    PostAndPrint();
+    Close(month == 12);
     ExpectModel(month == 12 ? "the end of the year" : "month " + std::to_string(month));
     if (HasFailure()) return;
   }
