@@ -286,7 +286,7 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
     const int item = RandomItem();
     const std::int64_t on_hand = model_.OnHand(item);
     std::int64_t counted = on_hand + Random(-3, 3);
-    if (counted < 0 || counted == on_hand) counted = on_hand + 1;
+    if (counted < 0) counted = on_hand + 1;  // a count that agrees changes nothing
     // An item sold out under LIFO keeps the cost of an empty layer, which can be nothing.
     const std::int64_t cost = std::max<std::int64_t>(model_.LastCost(item) + Random(-20, 20), 1);
     Command("15", false);
