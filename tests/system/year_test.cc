@@ -439,7 +439,13 @@ class YearOfBusiness : public ProgramTest, public ::testing::WithParamInterface<
     Type("3", "", "acme01", "", "2", "");
     EXPECT_THAT(Row(20), Shows("Data is now in file C:I-ACME01.FIL")) << Screen();
     EXPECT_TRUE(storage.Has("C:I-ACME01.FIL"));
-    Type(kF1, kF1, "1", "Y");
+    Type(kF1, kF1);
+    // The reformatter on its defaults: the inventory module, 194 bytes an item.
+    Type("6", "", "acme01", "", "", "", "", "", "", "");
+    EXPECT_EQ(storage.Has("C:INVENTRY.DAT") ? storage.Get("C:INVENTRY.DAT").size() : 0,
+              194u * kItemCount)
+        << Screen();
+    Type(kF1, "1", "Y");
     EXPECT_TRUE(HasEnded());
   }
 
