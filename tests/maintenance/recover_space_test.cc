@@ -1,3 +1,4 @@
+#include "maintenance/closed_orders.h"
 #include "support/program_test.h"
 
 namespace quillon {
@@ -5,19 +6,7 @@ namespace {
 
 class RecoverSpace : public ProgramTest {
  protected:
-  // Three orders of two records each, of which only the second is still open.
-  void GivenClosedOrders() {
-    Given(Acme().WithVendor(3).WithItem({.number = 7, .on_order = 5}).With([](Company& books) {
-      Orders& orders = books.mutable_orders();
-      for (const char* number : {"1", "2", "3"}) {
-        orders.Add({.vendor = 3, .number = number, .lines = {{7, 5, Cents{250}}}});
-      }
-      for (Order order : orders.All()) {
-        order.lines.clear();
-        if (order.number != "2") orders.Update(order);
-      }
-    }));
-  }
+  void GivenClosedOrders() { Given(WithClosedOrders()); }
 };
 
 TEST_F(RecoverSpace, CutsTheFileBehindTheLastOpenOrder) {

@@ -2,6 +2,7 @@
 
 #include "editions/status.h"
 #include "encoding/text.h"
+#include "posting/trading.h"
 #include "support/edition_builder.h"
 #include "support/program_test.h"
 
@@ -12,24 +13,7 @@ using namespace std::string_literals;
 using editions::Edition;
 using enum JournalCode;
 
-constexpr Date kDay(12, 1, 26);
-
-// An invoice and its payment, a purchase and a correction: 2, 2, 2 and 4 records.
-CompanyBuilder Trading(std::initializer_list<Option> options,
-                       const std::vector<JournalEntry>& more = {}) {
-  CompanyBuilder company = Acme().WithCustomer(12).WithVendor(30);
-  for (const Option option : options) company.WithOption(option);
-  company.WithEntry({kInvoiceRegister, kDay, "501", {{kSales, 12, Cents{-1000}}}})
-      .WithEntry({kCashReceipts, kDay, "", {{kReceivables, 12, Cents{-1000}}}})
-      .WithEntry({kMerchandisePurchased, kDay, "P7", {{kInventory, 30, Cents{1000}}}})
-      .WithEntry({kGeneralJournal,
-                  kDay,
-                  "1",
-                  {{kShrink, 0, Cents{1000}}, {kInventory, 0, Cents{-1000}}},
-                  "Breakage"});
-  for (const JournalEntry& entry : more) company.WithEntry(entry);
-  return company.With([](Company& books) { books.mutable_status().posting = Posting::kPosted; });
-}
+constexpr Date kDay = kTradingDay;
 
 class Transfer : public ProgramTest {
  protected:

@@ -7,7 +7,9 @@
 
 #include "encoding/fields.h"
 #include "encoding/index_image.h"
+#include "maintenance/closed_orders.h"
 #include "posting/month.h"
+#include "posting/trading.h"
 #include "posting/work_area.h"
 #include "support/edition_builder.h"
 #include "support/invariants.h"
@@ -150,20 +152,7 @@ void ConvertOldDisk(Trial& trial) {
 // An invoice, a payment, a purchase and a correction, posted, for the transfer to general
 // accounting in drive D, which has every ledger record of this company.
 void GivenTransfer(Trial& trial) {
-  constexpr Date kDay(12, 1, 26);
-  trial.Given(Acme()
-                  .WithCustomer(12)
-                  .WithVendor(30)
-                  .WithOption(Option::kTransferToGeneralAccounting)
-                  .WithEntry({kInvoiceRegister, kDay, "501", {{kSales, 12, Cents{-1000}}}})
-                  .WithEntry({kCashReceipts, kDay, "", {{kReceivables, 12, Cents{-1000}}}})
-                  .WithEntry({kMerchandisePurchased, kDay, "P7", {{kInventory, 30, Cents{1000}}}})
-                  .WithEntry({kGeneralJournal,
-                              kDay,
-                              "1",
-                              {{kShrink, 0, Cents{1000}}, {kInventory, 0, Cents{-1000}}},
-                              "Breakage"})
-                  .With([](Company& books) { books.mutable_status().posting = Posting::kPosted; }));
+  trial.Given(Trading({Option::kTransferToGeneralAccounting}));
   EditionBuilder target(Edition::kGeneralAccounting);
   Company books(trial.drives(), trial.Id());
   for (const auto group :
@@ -176,18 +165,7 @@ void GivenTransfer(Trial& trial) {
   target.Build(trial.drives(), {'D', "ACME01"});
 }
 
-void GivenClosedOrders(Trial& trial) {
-  trial.Given(Acme().WithVendor(3).WithItem({.number = 7, .on_order = 5}).With([](Company& books) {
-    Orders& orders = books.mutable_orders();
-    for (const char* number : {"1", "2", "3"}) {
-      orders.Add({.vendor = 3, .number = number, .lines = {{7, 5, Cents{250}}}});
-    }
-    for (Order order : orders.All()) {
-      order.lines.clear();
-      if (order.number != "2") orders.Update(order);
-    }
-  }));
-}
+void GivenClosedOrders(Trial& trial) { trial.Given(WithClosedOrders()); }
 
 const SaveCase kCases[] = {
     {"CreateCompany",
