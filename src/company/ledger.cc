@@ -145,16 +145,20 @@ void Ledger::InsertLedgerRecord(LedgerGroup group, const LedgerRecord& record) {
   const std::string bytes = PackLedgerRecord(record);
 
   RecordFile& file = records_.Change();
+  ReserveLedgerPosition();
   std::vector<IndexEntry>& index = index_.Change();
-  if (std::ssize(index) == first_free) {
-    index.push_back({.record = first_free});
-    ++status_.Change().boundaries.back();
-  }
   const auto slot = index.begin() + FindLedgerSlot(group, record.key);
   std::rotate(slot, index.begin() + first_free, index.begin() + first_free + 1);
   slot->key = record.key;
   MoveBoundariesBehind(group, +1);
   file.Write(slot->record, bytes);
+}
+
+void Ledger::ReserveLedgerPosition() {
+  const int first_free = status_->boundaries[kFreeGroup];
+  if (std::ssize(*index_) > first_free) return;
+  index_.Change().push_back({.record = first_free});
+  ++status_.Change().boundaries.back();
 }
 
 void Ledger::DeleteLedgerRecord(LedgerGroup group, int number) {

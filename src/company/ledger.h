@@ -85,6 +85,11 @@ class Ledger {
   // The key must be new to the group. Refuses with "Account Limit Exceeded" when the index is
   // full; the callers keep to the lower limits of HasRoom.
   void InsertLedgerRecord(LedgerGroup group, const LedgerRecord& record);
+
+  // Leaves a spare position at the end of the index, for a record yet to be added, unless there is
+  // one already. The caller keeps to the limit.
+  void ReserveLedgerPosition();
+
   void DeleteLedgerRecord(LedgerGroup group, int number);
 
  private:

@@ -168,15 +168,27 @@ TEST_F(Invoices, FieldsRefuseWhatTheyCannotTake) {
                                                           {"100.", "Invalid Discount Quantity"},
                                                           {"", ""},
                                                           {"10000", "Invalid Sales Tax Amount"},
-                                                          {"121", "CAUTION: Sales Tax Not 6 %"},
+                                                          {"121", "CAUTION: Sales Tax Not 6  %"},
                                                           {"N", ""},
-                                                          {"125", "CAUTION: Sales Tax Not 6 %"},
+                                                          {"125", "CAUTION: Sales Tax Not 6  %"},
                                                           {"Y", ""}};
   for (const auto& [typed, error] : kAnswers) {
     Type(typed);
     if (*error != '\0') Dismiss(error);
   }
   EXPECT_THAT(Row(20), Shows(" 26.25"));
+}
+
+TEST_F(Invoices, QuantityWithAPointIsCutDownToWholeUnits) {
+  Begin(Shop(), "12");
+  Type("9");
+  const std::pair<const char*, const char*> kQuantities[] = {
+      {"12.7", "12"}, {"-12.7", "-13"}, {"-12.", "-12"}, {"-12", "-12"}, {"0.5", "0"}};
+  for (const auto& [typed, shown] : kQuantities) {
+    Type(typed);
+    EXPECT_EQ(Row(13), std::string(20, ' ') + "Qty Ordered----> " + shown) << typed;
+    Type(kBack);  // from the price back to the quantity
+  }
 }
 
 TEST_F(Invoices, ReviewKeepsLinesAndTotalInStep) {

@@ -112,16 +112,16 @@ TEST_F(Receipts, ReturnsAreCostedByTheCompanysMethod) {
     Costing costing;
     std::int64_t amount;
     Cents stock_value;
-  } cases[] = {{Costing::kLifo, -(3 * 100 + 4 * 110), Cents{6 * 110}},
-               {Costing::kFifo, -(7 * 110), Cents{3 * 100 + 3 * 110}},
-               {Costing::kAverage, -(7 * 100), Cents{6 * 107}}};
+  } cases[] = {{Costing::kLifo, -(3 * 100 + 5 * 110), Cents{5 * 110}},
+               {Costing::kFifo, -(8 * 110), Cents{3 * 100 + 2 * 110}},
+               {Costing::kAverage, -(8 * 100), Cents{5 * 107}}};
   for (const auto& c : cases) {
     Given(Shop().WithCosting(c.costing).WithItem(
         Item{.number = 5, .layers = {Layer(3, 100), Layer(10, 110)}}));
     BeginReceipt();
     Type("5", "-14");
     Dismiss("Returning More Than on Hand");
-    Type("-7.5", kBack, "", "", "", "5", "1-");
+    Type("-7.5", kBack, "", "", "", "5", "1-");  // -7.5 is cut down to -8
     Dismiss("Item Number Already in Invoice");
     Type(kBack);
     Finish();

@@ -126,6 +126,32 @@ TEST_F(CopyNames, PassingOverAndDecliningChangeNothing) {
   EXPECT_EQ(DataFiles(), before);
 }
 
+TEST_F(CopyNames, DecliningAVendorLeavesThePositionReservedForIt) {
+  const struct {
+    const char* first;  // the answers for vendors 1200 and 1300
+    const char* second;
+    int added;
+    int spare;
+  } kCases[] = {{"Y", "N", 1, 1}, {"N", "Y", 1, 0}, {"Y", "Y", 2, 0}};
+  for (const auto& c : kCases) {
+    StartCopy(Acme(), {Option::kTransferToPayables});
+    const int first_free = Books().status().boundaries[Status::kFreeGroup];
+    Type("", "", "Y", "N", c.first, c.second);
+    ExpectMenu();
+    Type(kF1);
+
+    const auto& boundaries = Books().status().boundaries;
+    EXPECT_EQ(boundaries[Status::kFreeGroup], first_free + c.added) << c.first << c.second;
+    EXPECT_EQ(boundaries.back(), first_free + c.added + c.spare);
+    const std::vector<IndexEntry> index =
+        LoadIndexEntries(drives(), company_id().File(extension::kLedgerIndex));
+    ASSERT_EQ(std::ssize(index), first_free + c.added + c.spare);
+    if (c.spare > 0) {
+      EXPECT_EQ(index.back(), (IndexEntry{0, first_free + 1}));
+    }
+  }
+}
+
 TEST_F(CopyNames, KeepsWhatFitsIntoTheLedger) {
   StartCopy(Acme().With([](Company& books) {
     for (int number = 1; books.status().boundaries[Status::kFreeGroup] < 4998; ++number) {

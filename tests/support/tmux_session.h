@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,10 @@ class TmuxSession {
   struct Size {
     int columns;
     int rows;
+
+    // "80x25", in a test's name and in its listing.
+    std::string text() const { return std::to_string(columns) + "x" + std::to_string(rows); }
+    friend void PrintTo(const Size& size, std::ostream* out) { *out << size.text(); }
   };
 
   explicit TmuxSession(const std::vector<std::string>& arguments, Size size = {80, 25});

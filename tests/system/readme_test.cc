@@ -134,7 +134,7 @@ TEST_P(FirstTenMinutes, TheReadmeKeysKeepTheBooks) {
 
 INSTANTIATE_TEST_SUITE_P(Terminals, FirstTenMinutes,
                          testing::Values(TmuxSession::Size{80, 25}, TmuxSession::Size{80, 24}),
-                         [](const auto& size) { return "Rows" + std::to_string(size.param.rows); });
+                         [](const auto& size) { return size.param.text(); });
 
 }  // namespace
 }  // namespace quillon

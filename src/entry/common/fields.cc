@@ -1,5 +1,6 @@
 #include "entry/common/fields.h"
 
+#include "encoding/number_text.h"
 #include "frame/dialogue.h"
 
 namespace quillon {
@@ -11,7 +12,7 @@ constexpr Cents kLargestUnitAmount{999'999'999};
 
 Quantity WholeUnits(const Field& field) {
   const bool in_hundredths = field.text.find('.') != std::string::npos;
-  return in_hundredths ? field.number() / 100 : field.number();
+  return in_hundredths ? WholePart(field.value / 100) : field.number();
 }
 
 Field EnterUnitAmount(Frame& frame, FieldBox box, Cents shown_default) {

@@ -19,7 +19,8 @@ inline constexpr char kTooManyUnitsBought[] = "Maximum Quantity Is 32,500";
 
 constexpr bool IsEndOrFlush(Exit exit) { return exit == Exit::kEnd || exit == Exit::kFlush; }
 
-// What a number field for a quantity gives: a number typed with a point is cut to whole units.
+// What a number field for a quantity gives: a number typed with a point is cut down to whole
+// units, so that -12.7 gives -13.
 Quantity WholeUnits(const Field& field);
 
 // A unit's cost or price. Asks until a valid amount is typed or the field is left otherwise.

@@ -1,5 +1,7 @@
 #include "export/zema/reformatter.h"
 
+#include <utility>
+
 #include "export/zema/build_module.h"
 #include "export/zema/delivered.h"
 #include "export/zema/messages.h"
@@ -20,11 +22,12 @@ FormSettings ReadSettings(Drives& drives, char drive) {
   return UnpackSettings(drives.Read(path), path.text(), KeyMode::kW);
 }
 
-// Asks where the module goes, and builds it unless the operator goes back or quits.
-Move ProcessModule(const Desk& desk, const Supply& supply, char& drive) {
+// Asks where the module goes, unless the operator has gone straight to processing, and builds it
+// unless the operator goes back or quits.
+Move ProcessModule(const Desk& desk, const Supply& supply, char& drive, bool straight) {
   desk.panel.ShowModuleName(supply.info.module, supply.info.name, kHighlight);
   TargetQuestions questions(desk, supply.info, drive);
-  const Move move = questions.Ask();
+  const Move move = straight ? questions.TakeDefaults() : questions.Ask();
   if (IsForward(move)) BuildModule(desk, supply, drive, questions.names());
   desk.panel.ShowModuleName(supply.info.module, supply.info.name, kNormal);
   return move;
@@ -36,15 +39,17 @@ bool ProcessModules(const Desk& desk) {
   SourceQuestions source(desk);
   char drive = desk.program_drive;
   std::optional<std::deque<Supply>> chosen = source.Ask();
+  bool straight = source.goes_straight_to_processing();
   bool has_begun = false;
   while (chosen && !chosen->empty()) {
-    const Move move = ProcessModule(desk, chosen->front(), drive);
+    const Move move = ProcessModule(desk, chosen->front(), drive, std::exchange(straight, false));
     if (move == Move::kQuit) return false;
     if (IsForward(move)) {
       chosen->pop_front();
       has_begun = true;
     } else if (!has_begun) {
       chosen = source.Ask();
+      straight = source.goes_straight_to_processing();
     }
   }
   return chosen.has_value();

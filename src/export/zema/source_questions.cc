@@ -22,9 +22,11 @@ std::string EditionLetters(const CompanyId& company) {
 }  // namespace
 
 std::optional<std::deque<Supply>> SourceQuestions::Ask() {
+  straight_ = false;
   while (question_ < kFirstModule + std::ssize(offers_)) {
     const Move move = AskQuestion();
     if (move == Move::kQuit) return std::nullopt;
+    if (move == Move::kProcess) straight_ = true;
     question_ = std::max(question_ + (move == Move::kBack ? -1 : 1), 0);
   }
   --question_;
@@ -37,6 +39,7 @@ std::optional<std::deque<Supply>> SourceQuestions::Ask() {
 }
 
 Move SourceQuestions::AskQuestion() {
+  if (straight_ && question_ < kFirstModule) return Move::kProcess;
   if (question_ == kDrive) return AskDrive();
   if (question_ == kCompanyCode) return AskCompanyCode();
   return AskModule(offers_[question_ - kFirstModule]);
@@ -63,22 +66,28 @@ Move SourceQuestions::AskCompanyCode() {
   return Move::kBack;
 }
 
+// On the way to processing the answer stands, but a module is still not built without its
+// edition's password.
 Move SourceQuestions::AskModule(Offer& offer) {
   const Supply& supply = offer.supply;
+  Move move = Move::kProcess;
   while (true) {
-    std::string answer = offer.wanted ? "Y" : "N";
-    Move move = desk_.panel.Ask(field::Answer(supply.info.module), answer);
-    if (answer == "Y" || answer == "N") {
-      offer.wanted = answer == "Y";
-    } else if (IsForward(move)) {
-      desk_.panel.Warn(message::kInvalidAnswer);
-      continue;
+    if (!straight_) {
+      std::string answer = offer.wanted ? "Y" : "N";
+      move = desk_.panel.Ask(field::Answer(supply.info.module), answer);
+      if (answer == "Y" || answer == "N") {
+        offer.wanted = answer == "Y";
+      } else if (IsForward(move)) {
+        desk_.panel.Warn(message::kInvalidAnswer);
+        continue;
+      }
     }
     if (!IsForward(move) || !offer.wanted || opened_editions_.contains(supply.company.edition)) {
       return move;
     }
     move = AskPassword(supply);
     if (move != Move::kBack) return move;
+    straight_ = false;
   }
 }
 

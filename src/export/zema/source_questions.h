@@ -17,8 +17,13 @@ class SourceQuestions {
   explicit SourceQuestions(const Desk& desk) : desk_(desk), drive_(desk.program_drive) {}
 
   // Asks from the first question or, the next time, from the last. Gives the modules that were
-  // chosen, or nothing if the operator quits.
+  // chosen, or nothing if the operator quits. A question left with the process command passes
+  // over the rest but for the passwords still missing.
   std::optional<std::deque<Supply>> Ask();
+
+  // Whether the last answers were left with the process command, so that the first module is
+  // built without questions of its own.
+  bool goes_straight_to_processing() const { return straight_; }
 
  private:
   struct Offer {
@@ -42,6 +47,7 @@ class SourceQuestions {
   std::string code_{kPlaceholder};
   std::vector<Offer> offers_;
   std::set<std::string> opened_editions_;  // whose password has been accepted, by prefix
+  bool straight_ = false;
 };
 
 }  // namespace quillon::zema

@@ -23,6 +23,11 @@ Move TargetQuestions::Ask() {
   return Move::kProcess;
 }
 
+Move TargetQuestions::TakeDefaults() {
+  names_ = defaults_;
+  return OpenObjectCatalogue() ? Move::kProcess : Ask();
+}
+
 Move TargetQuestions::AskField(int field) {
   switch (field) {
     case field::kTargetDrive: return AskDrive();

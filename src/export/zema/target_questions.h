@@ -20,6 +20,10 @@ class TargetQuestions {
   // kBack when the operator goes back from the first question.
   Move Ask();
 
+  // Without questions: the drive as it stands and the module's own names. Asks after all if the
+  // catalogue on that drive cannot be opened.
+  Move TakeDefaults();
+
   const ObjectNames& names() const { return names_; }
 
  private:

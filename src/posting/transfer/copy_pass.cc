@@ -1,5 +1,6 @@
 #include "posting/transfer/copy_pass.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -53,6 +54,10 @@ class CopyPass {
   const LedgerGroup group_;
   const bool with_addresses_;
   std::vector<SourceName> chosen_;
+
+  // The spare index positions behind those of the chosen accounts. A position is reserved for each
+  // account before it is asked about, and a vendor that is declined leaves it spare.
+  int spare_ = 0;
 };
 
 bool CopyPass::Run() {
@@ -69,6 +74,7 @@ Fault CopyPass::Choose() {
   const DiskClusters disk = DiskFree(drives_, company_.id().drive).value_or(DiskClusters{});
   std::set<int> met;
   int done = 0;
+  spare_ = company_.status().boundaries.back() - company_.status().boundaries[Status::kFreeGroup];
   for (const SourceName& name : names) {
     console_.WriteAt(kStatusRow, kStatusColumn,
                      " Status " + NumberText(++done) + ":" + NumberText(names.size()));
@@ -80,17 +86,20 @@ Fault CopyPass::Choose() {
       continue;
     }
     if (Fault fault = CheckRoom(disk)) return fault;
-    if (!copies_vendors() || AskToCopy(name)) chosen_.push_back(name);
+    spare_ = std::max(spare_, 1);
+    if (!copies_vendors() || AskToCopy(name)) {
+      chosen_.push_back(name);
+      --spare_;
+    }
   }
   return {};
 }
 
 // For one account more than those chosen, which have yet to be written.
 Fault CopyPass::CheckRoom(const DiskClusters& disk) const {
-  const auto& boundaries = company_.status().boundaries;
   const int pending = static_cast<int>(chosen_.size());
-  const int position = boundaries[Status::kFreeGroup] + pending;
-  if (position >= boundaries.back() && position > kLastNewPosition) return "Account Limit Exceeded";
+  const int position = company_.status().boundaries[Status::kFreeGroup] + pending;
+  if (spare_ == 0 && position > kLastNewPosition) return "Account Limit Exceeded";
 
   // Each file that grows may start a new cluster.
   const int files = with_addresses_ ? 3 : 2;
@@ -124,6 +133,7 @@ Fault CopyPass::SaveChosen() {
   try {
     Save save = company_.BeginSave();
     for (const SourceName& name : chosen_) Add(name);
+    if (spare_ > 0) company_.mutable_ledger().ReserveLedgerPosition();
     save.Commit();
   } catch (const Error& error) {
     if (error.number() != ErrorNumber::kDiskFull) throw;

@@ -169,6 +169,38 @@ TEST_F(Reformatter, NoPathLeadsAroundAPassword) {
   EXPECT_TRUE(storage.Has("C:INVENTRY.DAT"));
 }
 
+TEST_F(Reformatter, ProcessCommandGoesStraightToBuildingFromEveryScreen) {
+  Holds(EditionBuilder(Edition::kGeneralAccounting).WithAccount(1500, "Trucks"));
+  FormSettings settings = DeliveredSettings();
+  settings.bindings[Command::kProcess] = {KeyWord(kF2)};
+  storage.Put("C:ZEMA.CFG", PackSettings(settings));
+  Begin();
+  Type(kF2);  // nothing is chosen yet, so nothing is built
+  EXPECT_EQ(CursorRow(), 6);
+  EXPECT_FALSE(storage.Has("C:ZEMA.SFF"));
+
+  // From the company code only the passwords are asked, the ledger's and the inventory's.
+  Type("", Keys("ACME01"), kF2);
+  EXPECT_EQ(CursorRow(), 11);
+  Type("");
+  EXPECT_EQ(CursorRow(), 15);
+  Type("");
+  EXPECT_EQ(SizeOf("GLLEDGER.DAT"), 59);
+  EXPECT_EQ(CursorRow(), 17);  // the next module is asked about as always
+  Type(kF2);
+  EXPECT_TRUE(storage.Has("C:CUSTOMR.DAT"));
+  Type(kF1);
+  EXPECT_TRUE(HasEnded());
+
+  // The last field of a module's screen decides: its password, if it is asked.
+  Begin();
+  Type("", "ACME01", "N", "N", "N", "N", kF2);
+  EXPECT_EQ(CursorRow(), 15);
+  Type(kF2);
+  EXPECT_EQ(SizeOf("INVENTRY.DAT"), 2 * 194);
+  EXPECT_EQ(CursorRow(), 6);
+}
+
 TEST_F(Reformatter, MissingCompaniesAndDisks) {
   Begin();
   Type("A");
