@@ -27,6 +27,7 @@ std::optional<std::deque<Supply>> SourceQuestions::Ask() {
     const Move move = AskQuestion();
     if (move == Move::kQuit) return std::nullopt;
     if (move == Move::kProcess) straight_ = true;
+    if (move == Move::kBack) straight_ = false;
     question_ = std::max(question_ + (move == Move::kBack ? -1 : 1), 0);
   }
   --question_;
@@ -39,7 +40,6 @@ std::optional<std::deque<Supply>> SourceQuestions::Ask() {
 }
 
 Move SourceQuestions::AskQuestion() {
-  if (straight_ && question_ < kFirstModule) return Move::kProcess;
   if (question_ == kDrive) return AskDrive();
   if (question_ == kCompanyCode) return AskCompanyCode();
   return AskModule(offers_[question_ - kFirstModule]);
@@ -57,8 +57,15 @@ Move SourceQuestions::AskDrive() {
   }
 }
 
+// On the way to processing the code stands, but unless its companies were found under it on this
+// drive they are looked for again. With no code given there is nothing to look for.
 Move SourceQuestions::AskCompanyCode() {
-  const Move move = desk_.panel.Ask(field::kCompanyCode, code_);
+  const bool found_here = !offers_.empty() && offers_.front().supply.company.drive == drive_ &&
+                          offers_.front().supply.company.code == code_;
+  if (straight_ && (found_here || (offers_.empty() && code_ == kPlaceholder))) {
+    return Move::kProcess;
+  }
+  const Move move = straight_ ? Move::kProcess : desk_.panel.Ask(field::kCompanyCode, code_);
   if (!IsForward(move)) return move;
   OfferModules();
   if (!offers_.empty()) return move;

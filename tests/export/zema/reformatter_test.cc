@@ -189,6 +189,23 @@ TEST_F(Reformatter, ProcessCommandGoesStraightToBuildingFromEveryScreen) {
   EXPECT_EQ(CursorRow(), 17);  // the next module is asked about as always
   Type(kF2);
   EXPECT_TRUE(storage.Has("C:CUSTOMR.DAT"));
+  EXPECT_THAT(drives().Find('C', "*.LOK"), IsEmpty());
+  Type(kF1);
+  EXPECT_TRUE(HasEnded());
+
+  // A new source drive is searched for the company again, and going back asks as always.
+  storage.Insert('D');
+  Begin();
+  Type("", "ACME01", kUp, kUp, kClear, Keys("D"), kF2);
+  EXPECT_EQ(Message(), "No files of specified type were found.");
+  EXPECT_EQ(CursorRow(), 6);
+  Type(kClear, Keys("C"), kF2);
+  EXPECT_EQ(CursorRow(), 11);
+  Type(kUp, "", "");  // the ledger's answer, then its password
+  EXPECT_EQ(CursorRow(), 12);
+  Type(kUp, kUp, kClear, Keys("BETA02"), kUp, kF2);  // so is a code changed on the way back
+  EXPECT_EQ(Message(), "No files of specified type were found.");
+  EXPECT_EQ(CursorRow(), 6);
   Type(kF1);
   EXPECT_TRUE(HasEnded());
 
