@@ -158,9 +158,8 @@ class InvoiceLines final : public LineEditor {
 
   bool ConfirmUnusualTax() {
     const double percent = ValueOfText(frame_.company().config().sales_tax_text);
-    // The rate is printed as a number, with a blank on either side.
-    console_.ShowError("CAUTION: Sales Tax Not" + SingleText(static_cast<float>(percent)) + " " +
-                       " %");
+    // The rate is printed as a number, with a blank on either side, and then comes " %".
+    console_.ShowError("CAUTION: Sales Tax Not" + SingleText(static_cast<float>(percent)) + "  %");
     const Field answer =
         DemandYesNo(console_, kRules.question_row, kLabelColumn, "Tax amount OK? (Y/N)  ");
     console_.LocateAndClearLine(kRules.question_row);
